@@ -1,0 +1,70 @@
+// SysUtils.h: the platform's exception kinds and decimal conversion.
+#pragma once
+
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+// Root of every error the platform raises. Message() is the text shown to the user.
+class Exception : public std::runtime_error {
+ public:
+  explicit Exception(const std::string& message) : std::runtime_error(message) {}
+  std::string Message() const { return what(); }
+};
+
+// A picture's bytes are not a bitmap we can read ("Bitmap image is not valid").
+class EInvalidGraphic : public Exception {
+ public:
+  explicit EInvalidGraphic(const std::string& detail = {});
+};
+
+// A named resource is not built into the program ("Resource X not found").
+class EResNotFound : public Exception {
+ public:
+  explicit EResNotFound(std::string_view name);
+};
+
+// An object was used as a class it is not ("Invalid class typecast").
+class EInvalidCast : public Exception {
+ public:
+  EInvalidCast() : Exception("Invalid class typecast") {}
+};
+
+// A value outside its allowed range.
+class ERangeError : public Exception {
+ public:
+  using Exception::Exception;
+};
+
+// An operation that the object's current state does not allow,
+// e.g. "Control 'Card1' has no parent window".
+class EInvalidOperation : public Exception {
+ public:
+  using Exception::Exception;
+};
+
+// A stored layout could not be read; the message names what was wrong.
+class EReadError : public Exception {
+ public:
+  using Exception::Exception;
+};
+
+// Text is not a decimal integer.
+class EConvertError : public Exception {
+ public:
+  using Exception::Exception;
+};
+
+// No font could be found for a family name.
+class EFontError : public Exception {
+ public:
+  using Exception::Exception;
+};
+
+// Decimal text of a value: a leading minus when negative, nothing else.
+std::string IntToStr(std::int64_t value);
+
+// Reads a whole string as a decimal 32-bit integer (optional sign); raises
+// EConvertError ("'x' is not a valid integer value") otherwise.
+std::int32_t StrToInt(std::string_view text);

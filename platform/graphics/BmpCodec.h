@@ -1,0 +1,30 @@
+// BmpCodec.h: reading and writing the BMP format, checked field by field.
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <vector>
+
+// A decoded picture: rows top to bottom, pixels 0x00BBGGRR.
+struct TDecodedBitmap {
+  int Width = 0;
+  int Height = 0;
+  int BitsPerPixel = 0;  // the depth of the file, 1..32
+  std::vector<std::uint32_t> Pixels;
+};
+
+// Largest picture the reader accepts; anything larger is rejected before
+// anything is allocated.
+constexpr std::int64_t kMaxBmpPixels = 16 * 1024 * 1024;
+
+// A complete file starting with "BM". Raises EInvalidGraphic on anything it cannot read.
+TDecodedBitmap DecodeBmpFile(std::span<const std::uint8_t> bytes);
+// A device-independent bitmap without the file header (the info header comes first).
+TDecodedBitmap DecodeDib(std::span<const std::uint8_t> bytes);
+
+// A complete file, bottom-up, 40-byte header, at 16 (5-5-5), 24 or 32 bits.
+std::vector<std::uint8_t> EncodeBmpFile(std::span<const std::uint32_t> pixels, int width, int height,
+                                        int bitsPerPixel);
+// A header-less 8-bit DIB with its own 256-entry colour table, bottom-up; raises
+// EInvalidGraphic when the picture has more than 256 colours.
+std::vector<std::uint8_t> EncodeDib8(std::span<const std::uint32_t> pixels, int width, int height);

@@ -1,0 +1,98 @@
+// Canvas.h: TCanvas, the drawing surface of a bitmap or of a control on its form.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string_view>
+
+#include "graphics/Color.h"
+#include "graphics/Font.h"
+#include "graphics/Types.h"
+
+class TBitmap;
+
+enum TBrushStyle { bsSolid, bsClear };
+enum TFillStyle { fsSurface, fsBorder };
+
+struct TPen {
+  TColor Color = clBlack;
+  int Width = 1;
+};
+
+struct TBrush {
+  TColor Color = clWhite;
+  TBrushStyle Style = bsSolid;
+};
+
+// Raster operations of CopyRect, with the platform's codes.
+using TCopyMode = std::uint32_t;
+constexpr TCopyMode SRCCOPY = 0x00CC0020;     // dest := src
+constexpr TCopyMode SRCAND = 0x008800C6;      // dest := dest AND src
+constexpr TCopyMode SRCPAINT = 0x00EE0086;    // dest := dest OR src
+constexpr TCopyMode SRCERASE = 0x00440328;    // dest := src AND NOT dest
+constexpr TCopyMode NOTSRCCOPY = 0x00330008;  // dest := NOT src
+
+// A canvas draws into a target bitmap. Coordinates are relative to the origin
+// (0, 0 for a bitmap's own canvas, the control's top-left corner for a control
+// on its form) and every write is clipped to the clip rectangle. Colours are
+// resolved with ColorToRGB when drawn; NOT keeps the high byte 0.
+class TCanvas {
+ public:
+  explicit TCanvas(TBitmap* target);
+
+  // Point the canvas at another target; origin and clip are in target coordinates.
+  void SetTarget(TBitmap* target, TPoint origin, TRect clip);
+  TBitmap* Target() const { return target_; }
+  TPoint Origin() const { return origin_; }
+  // The clip rectangle in canvas coordinates.
+  TRect ClipRect() const;
+  // Narrows the clip (canvas coordinates) until ResetClip; used while repainting an area.
+  void IntersectClip(const TRect& rect);
+  void ResetClip();
+
+  TPen Pen;
+  TBrush Brush;
+  TFont Font;
+  TCopyMode CopyMode = SRCCOPY;
+
+  TColor Pixels(int x, int y) const;  // -1 outside the clip
+  void SetPixel(int x, int y, TColor color);
+
+  void FillRect(const TRect& rect);  // with the brush, whatever its style
+  // Outline with the pen, filled with the brush unless it is clear. The box's
+  // right and bottom edges are exclusive, as in the platform's Ellipse.
+  void Ellipse(int x1, int y1, int x2, int y2);
+  void MoveTo(int x, int y);
+  void LineTo(int x, int y);  // draws up to, not including, the end point
+  TPoint PenPos() const { return pen_pos_; }
+
+  int TextWidth(std::string_view text);
+  int TextHeight(std::string_view text);
+  // Text with its cell's top-left at (x, y) in the font colour; with a solid
+  // brush the cell is filled with the brush colour first.
+  void TextOut(int x, int y, std::string_view text);
+
+  // Copies source (in the source canvas's coordinates) to dest with CopyMode;
+  // sizes must match (no stretching: the smaller of the two is used).
+  void CopyRect(const TRect& dest, TCanvas& source, const TRect& sourceRect);
+  // Draws a whole bitmap at (x, y); with bitmap.Transparent its transparent colour is left out.
+  void Draw(int x, int y, const TBitmap& bitmap);
+  // fsBorder: fills the 4-connected area around (x, y) up to pixels of `color`.
+  // fsSurface: fills the 4-connected area of pixels that have `color`.
+  void FloodFill(int x, int y, TColor color, TFillStyle style);
+
+  // Called with the changed rectangle, in target coordinates, after each drawing call.
+  std::function<void(const TRect&)> OnChange;
+
+ private:
+  void Changed(const TRect& canvasRect);
+  void PlotClipped(int x, int y, std::uint32_t value);
+
+  TBitmap* target_;
+  TPoint origin_{};
+  TRect clip_{};       // target coordinates; empty when unclipped bitmap canvas follows the bitmap
+  bool follow_target_size_ = true;
+  TRect extra_clip_{};
+  bool has_extra_clip_ = false;
+  TPoint pen_pos_{};
+};

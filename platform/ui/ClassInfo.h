@@ -1,0 +1,185 @@
+// ClassInfo.h: published properties registered per class, and the class registry.
+//
+// Every streamable component class describes its published properties once,
+// by name, with reader, writer, default and stored rule. The layout reader and
+// writer only look names up here; they know no class by itself.
+#pragma once
+
+#include <any>
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "graphics/Color.h"
+#include "graphics/Font.h"
+
+class TComponent;
+
+enum class TPropKind { Integer, Boolean, Double, String, Enumeration, Set, Color, Font, Event };
+
+// Integer, Color, Enumeration (the ordinal) and Set (a bit mask) hold int64;
+// Event holds the method name ("" when unassigned); Font holds nothing (use GetFont).
+using TPropValue = std::variant<std::monostate, std::int64_t, bool, double, std::string>;
+
+struct TPropInfo {
+  std::string Name;
+  TPropKind Kind = TPropKind::Integer;
+  // Enumeration: member names by ordinal; Set: element names by bit number.
+  std::vector<std::string> Names;
+  std::function<TPropValue(const TComponent&)> Get;
+  std::function<void(TComponent&, const TPropValue&)> Set;
+  // The value a layout leaves out; without one the property is always written.
+  std::optional<TPropValue> Default;
+  // When given and false for a component, the property is not written.
+  std::function<bool(const TComponent&)> Stored;
+  // Kind Font: the component's font object, written as nested properties.
+  std::function<TFont*(TComponent&)> GetFont;
+  // Kind Event: assigns the form method `method` (a std::function of the
+  // event's signature, from the form's method table) under `name`; raises
+  // EReadError when the method has another signature.
+  std::function<void(TComponent&, const std::string& name, const std::any& method)> SetEvent;
+};
+
+struct TClassInfo {
+  std::string Name;
+  const TClassInfo* Parent = nullptr;
+  std::vector<TPropInfo> Properties;  // own properties, in publishing order
+  // Creates an instance owned by `owner`; empty for classes that cannot be
+  // created by the reader (the form classes, which read themselves).
+  std::function<TComponent*(TComponent* owner)> Create;
+
+  // Own and inherited properties, the base's first; nullptr when unknown.
+  const TPropInfo* FindProperty(const std::string& name) const;
+  std::vector<const TPropInfo*> AllProperties() const;
+  bool InheritsFrom(const TClassInfo& other) const;
+};
+
+// The reader creates components by class name from this registry.
+void RegisterClass(const TClassInfo& info);
+const TClassInfo* FindClass(const std::string& name);
+
+// Builds a TClassInfo for component class C. Getters and setters are lambdas
+// over C, so they can call the class's own property writers.
+template <class C>
+class TClassBuilder {
+ public:
+  TClassBuilder(std::string name, const TClassInfo* parent, bool creatable = true) {
+    info_.Name = std::move(name);
+    info_.Parent = parent;
+    if (creatable) info_.Create = [](TComponent* owner) -> TComponent* { return new C(owner); };
+  }
+
+  template <class G, class S>
+  TClassBuilder& Int(const std::string& name, G get, S set, std::optional<std::int64_t> def = std::nullopt) {
+    return Add(name, TPropKind::Integer, {},
+               [get](const C& c) { return TPropValue(static_cast<std::int64_t>(get(c))); },
+               [set](C& c, const TPropValue& v) { set(c, std::get<std::int64_t>(v)); }, Opt(def));
+  }
+  template <class G, class S>
+  TClassBuilder& Bool(const std::string& name, G get, S set, std::optional<bool> def = std::nullopt) {
+    return Add(name, TPropKind::Boolean, {}, [get](const C& c) { return TPropValue(static_cast<bool>(get(c))); },
+               [set](C& c, const TPropValue& v) { set(c, std::get<bool>(v)); }, Opt(def));
+  }
+  template <class G, class S>
+  TClassBuilder& Double(const std::string& name, G get, S set, std::optional<double> def = std::nullopt) {
+    return Add(name, TPropKind::Double, {}, [get](const C& c) { return TPropValue(static_cast<double>(get(c))); },
+               [set](C& c, const TPropValue& v) { set(c, std::get<double>(v)); }, Opt(def));
+  }
+  template <class G, class S>
+  TClassBuilder& String(const std::string& name, G get, S set, std::optional<std::string> def = std::nullopt) {
+    return Add(name, TPropKind::String, {}, [get](const C& c) { return TPropValue(std::string(get(c))); },
+               [set](C& c, const TPropValue& v) { set(c, std::get<std::string>(v)); }, Opt(def));
+  }
+  template <class G, class S>
+  TClassBuilder& Color(const std::string& name, G get, S set, std::optional<TColor> def = std::nullopt) {
+    return Add(name, TPropKind::Color, {},
+               [get](const C& c) { return TPropValue(static_cast<std::int64_t>(get(c))); },
+               [set](C& c, const TPropValue& v) { set(c, static_cast<TColor>(std::get<std::int64_t>(v))); },
+               def ? std::optional<TPropValue>(static_cast<std::int64_t>(*def)) : std::nullopt);
+  }
+  // An enumeration stored by member name; `names` lists them by ordinal.
+  template <class G, class S>
+  TClassBuilder& Enum(const std::string& name, std::vector<std::string> names, G get, S set,
+                      std::optional<std::int64_t> def = std::nullopt) {
+    return Add(name, TPropKind::Enumeration, std::move(names),
+               [get](const C& c) { return TPropValue(static_cast<std::int64_t>(get(c))); },
+               [set](C& c, const TPropValue& v) { set(c, std::get<std::int64_t>(v)); }, Opt(def));
+  }
+  // A set stored as the names of its elements; bit i is names[i].
+  template <class G, class S>
+  TClassBuilder& Set(const std::string& name, std::vector<std::string> names, G get, S set,
+                     std::optional<std::int64_t> def = std::nullopt) {
+    return Add(name, TPropKind::Set, std::move(names),
+               [get](const C& c) { return TPropValue(static_cast<std::int64_t>(get(c))); },
+               [set](C& c, const TPropValue& v) { set(c, std::get<std::int64_t>(v)); }, Opt(def));
+  }
+  // A font written as nested properties (Font.Name, Font.Height, ...); the
+  // reader sets them one by one on the object `get` returns, so each change
+  // raises the component's font-changed notification as it would at run time.
+  template <class G>
+  TClassBuilder& Font(const std::string& name, G get) {
+    TPropInfo p;
+    p.Name = name;
+    p.Kind = TPropKind::Font;
+    p.GetFont = [get](TComponent& c) -> TFont* { return &get(static_cast<C&>(c)); };
+    info_.Properties.push_back(std::move(p));
+    return *this;
+  }
+  // An event property held in a TEvent member of C.
+  template <class E>
+  TClassBuilder& Event(const std::string& name, E C::*member) {
+    TPropInfo p;
+    p.Name = name;
+    p.Kind = TPropKind::Event;
+    p.Get = [member](const TComponent& c) { return TPropValue((static_cast<const C&>(c).*member).MethodName()); };
+    p.Default = TPropValue(std::string());
+    p.SetEvent = [member, name](TComponent& c, const std::string& method, const std::any& fn) {
+      using F = typename E::Function;
+      const F* f = std::any_cast<F>(&fn);
+      if (!f) ThrowWrongSignature(name, method);
+      static_cast<C&>(c).*member = E(method, *f);
+    };
+    info_.Properties.push_back(std::move(p));
+    return *this;
+  }
+  // Marks the property added last as written only when `stored` says so.
+  template <class P>
+  TClassBuilder& StoredWhen(P stored) {
+    info_.Properties.back().Stored = [stored](const TComponent& c) { return stored(static_cast<const C&>(c)); };
+    return *this;
+  }
+
+  TClassInfo Build() { return std::move(info_); }
+
+ private:
+  template <class T>
+  static std::optional<TPropValue> Opt(const std::optional<T>& v) {
+    return v ? std::optional<TPropValue>(TPropValue(*v)) : std::nullopt;
+  }
+  template <class G, class S>
+  TClassBuilder& Add(const std::string& name, TPropKind kind, std::vector<std::string> names, G get, S set,
+                     std::optional<TPropValue> def) {
+    TPropInfo p;
+    p.Name = name;
+    p.Kind = kind;
+    p.Names = std::move(names);
+    p.Get = [get](const TComponent& c) { return get(static_cast<const C&>(c)); };
+    p.Set = [set](TComponent& c, const TPropValue& v) { set(static_cast<C&>(c), v); };
+    p.Default = std::move(def);
+    info_.Properties.push_back(std::move(p));
+    return *this;
+  }
+  [[noreturn]] static void ThrowWrongSignature(const std::string& prop, const std::string& method);
+
+  TClassInfo info_;
+};
+
+[[noreturn]] void ThrowEventSignatureMismatch(const std::string& prop, const std::string& method);
+
+template <class C>
+void TClassBuilder<C>::ThrowWrongSignature(const std::string& prop, const std::string& method) {
+  ThrowEventSignatureMismatch(prop, method);
+}

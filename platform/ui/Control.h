@@ -1,0 +1,116 @@
+// Control.h: TControl, a component with a place on a form, visibility, font and mouse handling.
+#pragma once
+
+#include <string>
+
+#include "graphics/Color.h"
+#include "graphics/Font.h"
+#include "graphics/Types.h"
+#include "ui/Component.h"
+
+class TForm;
+
+using TCursor = int;
+constexpr TCursor crDefault = 0;
+constexpr TCursor crArrow = -2;
+constexpr TCursor crHandPoint = -21;
+
+class TControl : public TComponent {
+ public:
+  explicit TControl(TComponent* owner);
+  ~TControl() override;  // leaves its parent, which repaints the area it covered
+
+  static const TClassInfo& StaticClassInfo();
+  const TClassInfo& ClassInfo() const override { return StaticClassInfo(); }
+
+  int Left() const { return left_; }
+  int Top() const { return top_; }
+  int Width() const { return width_; }
+  int Height() const { return height_; }
+  // Moves and sizes the control; a visible control invalidates its old and new area.
+  virtual void SetBounds(int left, int top, int width, int height);
+  void SetLeft(int v) { SetBounds(v, top_, width_, height_); }
+  void SetTop(int v) { SetBounds(left_, v, width_, height_); }
+  void SetWidth(int v) { SetBounds(left_, top_, v, height_); }
+  void SetHeight(int v) { SetBounds(left_, top_, width_, v); }
+  TRect BoundsRect() const { return Bounds(left_, top_, width_, height_); }
+  TRect ClientRect() const { return {0, 0, width_, height_}; }
+
+  bool Visible() const { return visible_; }
+  void SetVisible(bool visible);  // invalidates the area it covers
+  bool Enabled() const { return enabled_; }
+  virtual void SetEnabled(bool enabled);
+
+  // The form the control is drawn on; not an owner.
+  TForm* Parent() const { return parent_; }
+  void SetParent(TForm* parent);
+
+  TCursor Cursor() const { return cursor_; }
+  void SetCursor(TCursor cursor);  // the form's host shows it while the pointer is over the control
+
+  const std::string& Hint() const { return hint_; }
+  void SetHint(const std::string& hint) { hint_ = hint; }
+  bool ShowHint() const { return show_hint_; }
+  void SetShowHint(bool v) { show_hint_ = v; parent_show_hint_ = false; }
+  bool ParentShowHint() const { return parent_show_hint_; }
+  void SetParentShowHint(bool v) { parent_show_hint_ = v; }
+  // While true the control takes its parent's font; assigning a font clears it.
+  bool ParentFont() const { return parent_font_; }
+  void SetParentFont(bool v);
+
+  TFont& Font() { return font_; }
+  const TFont& Font() const { return font_; }
+  // Copies the attributes; every change of the font object, by this or in
+  // place, calls FontChanged.
+  void SetFont(const TFont& font);
+
+  TColor Color() const { return color_; }
+  void SetColor(TColor color);
+
+  // Marks the control's area on its parent for repainting.
+  void Invalidate();
+
+  // Mouse input in control coordinates, delivered by the parent form. They
+  // keep the base click rules (a left press and release inside the control is
+  // a click; a double click also calls DblClick) and call the virtual handlers.
+  void HandleMouseDown(TMouseButton button, TShiftState shift, int x, int y);
+  void HandleMouseMove(TShiftState shift, int x, int y);
+  void HandleMouseUp(TMouseButton button, TShiftState shift, int x, int y);
+
+  TNotifyEvent OnClick;
+  TNotifyEvent OnDblClick;
+  TMouseEvent OnMouseDown;
+  TMouseMoveEvent OnMouseMove;
+  TMouseEvent OnMouseUp;
+
+ protected:
+  virtual void Click();     // fires OnClick
+  virtual void DblClick();  // fires OnDblClick
+  virtual void MouseDown(TMouseButton button, TShiftState shift, int x, int y);  // fires OnMouseDown
+  virtual void MouseMove(TShiftState shift, int x, int y);                       // fires OnMouseMove
+  virtual void MouseUp(TMouseButton button, TShiftState shift, int x, int y);    // fires OnMouseUp
+  // The font-changed notification; the base invalidates the control.
+  virtual void FontChanged();
+  // Called after the parent changed (attach and detach).
+  virtual void ParentChanged() {}
+
+ private:
+  friend class TForm;
+  void ParentFontChanged(const TFont& font);
+
+  int left_ = 0;
+  int top_ = 0;
+  int width_ = 0;
+  int height_ = 0;
+  bool visible_ = true;
+  bool enabled_ = true;
+  bool clicked_ = false;  // a left press inside the control is being followed
+  bool show_hint_ = false;
+  bool parent_show_hint_ = true;
+  bool parent_font_ = true;
+  TForm* parent_ = nullptr;
+  TCursor cursor_ = crDefault;
+  std::string hint_;
+  TFont font_;
+  TColor color_ = clBtnFace;
+};

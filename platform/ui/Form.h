@@ -1,0 +1,133 @@
+// Form.h: TForm, a top-level window: its surface, its controls, painting and input dispatch.
+#pragma once
+
+#include <any>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "graphics/Bitmap.h"
+#include "graphics/Font.h"
+#include "graphics/Types.h"
+#include "ui/Component.h"
+#include "ui/Control.h"
+
+enum class TFormBorderStyle { bsNone, bsSingle, bsSizeable, bsDialog };
+enum class TPosition { poDesigned, poScreenCenter, poDesktopCenter, poMainFormCenter, poOwnerFormCenter };
+enum TBorderIcon : std::uint8_t { biSystemMenu = 1, biMinimize = 2, biMaximize = 4, biHelp = 8 };
+using TBorderIcons = std::uint8_t;
+
+class TForm;
+
+// What a form needs of the window that shows it (implemented by the application
+// over a backend). A form without a host still paints into its surface.
+class TFormHost {
+ public:
+  virtual ~TFormHost() = default;
+  virtual void CaptionChanged(TForm& form) = 0;
+  virtual void CursorChanged(TForm& form, TCursor cursor) = 0;
+  virtual void CloseRequested(TForm& form) = 0;
+};
+
+class TForm : public TComponent {
+ public:
+  explicit TForm(TComponent* owner);
+  ~TForm() override;
+
+  static const TClassInfo& StaticClassInfo();
+  const TClassInfo& ClassInfo() const override { return StaticClassInfo(); }
+
+  int ClientWidth() const { return surface_.Width(); }
+  int ClientHeight() const { return surface_.Height(); }
+  void SetClientWidth(int width);
+  void SetClientHeight(int height);
+  TRect ClientRect() const { return {0, 0, ClientWidth(), ClientHeight()}; }
+
+  TColor Color() const { return color_; }
+  void SetColor(TColor color);  // repaints everything
+  TFont& Font() { return font_; }
+  void SetFont(const TFont& font);  // controls with ParentFont follow
+  const std::string& Caption() const { return caption_; }
+  void SetCaption(const std::string& caption);
+
+  TFormBorderStyle BorderStyle = TFormBorderStyle::bsSizeable;
+  TBorderIcons BorderIcons = biSystemMenu | biMinimize | biMaximize;
+  TPosition Position = TPosition::poDesigned;
+  int Left = 0;  // kept for the layout; the window is placed by Position
+  int Top = 0;
+
+  TNotifyEvent OnCreate;
+  TNotifyEvent OnDestroy;
+  TKeyEvent OnKeyDown;
+  TKeyEvent OnKeyUp;
+
+  // Fired by whoever creates and frees the form (TApplication, tests), while
+  // the derived form is whole.
+  void DoCreate() { OnCreate(this); }
+  void DoDestroy() { OnDestroy(this); }
+
+  // The form's client area; controls paint into it.
+  TBitmap& Surface() { return surface_; }
+
+  // Child controls in creation order, which is also painting order.
+  int ControlCount() const { return static_cast<int>(controls_.size()); }
+  TControl* Controls(int index) const { return controls_.at(static_cast<std::size_t>(index)); }
+
+  // Marks an area (client coordinates) for repainting by the next PaintInvalidated.
+  void InvalidateRect(const TRect& rect);
+  void Invalidate() { InvalidateRect(ClientRect()); }
+  // Marks an area that was drawn directly and only needs presenting.
+  void MarkChanged(const TRect& rect);
+  // Repaints every marked area: the form colour, then every visible control
+  // over it, in creation order, clipped to the area.
+  void PaintInvalidated();
+  bool HasInvalidArea() const { return !invalid_.empty(); }
+  // The areas that changed since the last call, for presenting.
+  std::vector<TRect> TakeChangedRects();
+
+  // Input in client coordinates. A press goes to the topmost visible, enabled
+  // control under the pointer, which keeps the mouse until every button is up.
+  void MouseDown(TMouseButton button, TShiftState shift, int x, int y);
+  void MouseMove(TShiftState shift, int x, int y);
+  void MouseUp(TMouseButton button, TShiftState shift, int x, int y);
+  void KeyDown(TKey key, TShiftState shift);
+  void KeyUp(TKey key, TShiftState shift);
+  TControl* ControlAtPos(int x, int y) const;
+  TControl* MouseCapture() const { return capture_; }
+  // The cursor of the control under the pointer (crDefault over the form).
+  TCursor CurrentCursor() const;
+
+  // Methods that a stored layout's event properties name. `method` holds a
+  // std::function of the event's signature, e.g. TNotifyEvent::Function.
+  void RegisterMethod(const std::string& name, std::any method);
+  const std::any* FindMethod(const std::string& name) const;
+
+  // Asks the host to close the window; the application ends with its main form.
+  void Close();
+
+  TFormHost* Host() const { return host_; }
+  void SetHost(TFormHost* host) { host_ = host; }
+
+  // Called by TControl::SetParent and the control's destructor.
+  void InsertControl(TControl* control);
+  void RemoveControl(TControl* control);
+  // Called when a control's cursor changes, to update the pointer at once.
+  void ControlCursorChanged(TControl* control);
+
+ private:
+  void UpdateHoverCursor();
+
+  TBitmap surface_;
+  TColor color_ = clBtnFace;
+  TFont font_;
+  std::string caption_;
+  std::vector<TControl*> controls_;
+  std::vector<TRect> invalid_;
+  std::vector<TRect> changed_;
+  std::map<std::string, std::any> methods_;
+  TControl* capture_ = nullptr;
+  TShiftState buttons_down_ = 0;
+  TPoint pointer_{-1, -1};
+  TCursor cursor_shown_ = crDefault;
+  TFormHost* host_ = nullptr;
+};

@@ -1,0 +1,38 @@
+// Label.h: TLabel, a line of text that sizes itself and paints on its parent's colour.
+#pragma once
+
+#include <string>
+
+#include "ui/GraphicControl.h"
+
+class TLabel : public TGraphicControl {
+ public:
+  explicit TLabel(TComponent* owner);
+
+  static const TClassInfo& StaticClassInfo();
+  const TClassInfo& ClassInfo() const override { return StaticClassInfo(); }
+
+  const std::string& Caption() const { return caption_; }
+  void SetCaption(const std::string& caption);  // resizes when AutoSize, invalidates
+  bool AutoSize() const { return auto_size_; }
+  void SetAutoSize(bool on);
+  bool Transparent() const { return transparent_; }
+  void SetTransparent(bool on);
+  // While true the label is painted on its parent's colour.
+  bool ParentColor() const { return parent_color_; }
+  void SetParentColor(bool on);
+
+  void Paint() override;
+
+ protected:
+  void FontChanged() override;
+  void ParentChanged() override;
+
+ private:
+  void AdjustBounds();
+
+  std::string caption_;
+  bool auto_size_ = true;
+  bool transparent_ = false;
+  bool parent_color_ = true;
+};

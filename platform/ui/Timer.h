@@ -1,0 +1,65 @@
+// Timer.h: TTimer, and the queue of running timers that the event loop serves.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "ui/Component.h"
+
+// Milliseconds on the loop's clock (real time, or the headless backend's virtual clock).
+using TTimeMs = std::int64_t;
+
+class TTimer : public TComponent {
+ public:
+  explicit TTimer(TComponent* owner);
+  ~TTimer() override;
+
+  static const TClassInfo& StaticClassInfo();
+  const TClassInfo& ClassInfo() const override { return StaticClassInfo(); }
+
+  // A timer runs while Enabled, Interval > 0 and OnTimer is assigned; any
+  // change restarts its interval from now.
+  int Interval() const { return interval_; }
+  void SetInterval(int ms);
+  bool Enabled() const { return enabled_; }
+  void SetEnabled(bool enabled);
+  TNotifyEvent OnTimer;
+  void SetOnTimer(TNotifyEvent handler);
+
+  bool Running() const;
+  TTimeMs Deadline() const { return deadline_; }
+
+  void Loaded() override;
+
+ private:
+  friend class TTimerQueue;
+  void Restart();
+
+  int interval_ = 1000;
+  bool enabled_ = true;
+  TTimeMs deadline_ = 0;
+};
+
+// All running timers of the program. The loop asks for the earliest deadline,
+// waits until then, and calls FireDue once per pass: each due timer fires at
+// most once, in deadline order, and its next deadline is counted from the
+// moment it fired, so ticks never pile up after a pause.
+class TTimerQueue {
+ public:
+  static TTimerQueue& Instance();
+
+  TTimeMs Now() const;
+  // Replaces the clock (the headless backend's virtual clock); nullptr restores real time.
+  void SetClock(TTimeMs (*now)());
+  // The earliest deadline of a running timer, or -1 when none runs.
+  TTimeMs NextDeadline() const;
+  // Fires every timer whose deadline is at or before Now(); returns how many fired.
+  int FireDue();
+
+  void Add(TTimer* timer);
+  void Remove(TTimer* timer);
+
+ private:
+  std::vector<TTimer*> timers_;
+  TTimeMs (*clock_)() = nullptr;
+};
