@@ -1,0 +1,45 @@
+// bmpcheck.cpp: `bmpcheck FILE [OUT]` prints WIDTHxHEIGHT BITS of a BMP file, or the reader's error.
+//
+// With OUT the decoded picture is written there as a 24-bit BMP by the project's
+// writer, so a file can be looked at after it went through our reader.
+#include <cstdint>
+#include <fstream>
+#include <iostream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "core/SysUtils.h"
+#include "graphics/BmpCodec.h"
+
+namespace {
+
+std::vector<std::uint8_t> ReadFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) throw Exception("cannot open " + path);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void WriteFile(const std::string& path, const std::vector<std::uint8_t>& bytes) {
+  std::ofstream out(path, std::ios::binary);
+  out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+  if (!out) throw Exception("cannot write " + path);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc < 2 || argc > 3) {
+    std::cerr << "usage: bmpcheck FILE [OUT]\n";
+    return 2;
+  }
+  try {
+    const TDecodedBitmap picture = DecodeBmpFile(ReadFile(argv[1]));
+    std::cout << picture.Width << 'x' << picture.Height << ' ' << picture.BitsPerPixel << '\n';
+    if (argc == 3) WriteFile(argv[2], EncodeBmpFile(picture.Pixels, picture.Width, picture.Height, 24));
+  } catch (const Exception& e) {
+    std::cerr << e.Message() << '\n';
+    return 1;
+  }
+  return 0;
+}
