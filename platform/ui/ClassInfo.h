@@ -10,6 +10,8 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <type_traits>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -29,6 +31,8 @@ struct TPropInfo {
   TPropKind Kind = TPropKind::Integer;
   // Enumeration: member names by ordinal; Set: element names by bit number.
   std::vector<std::string> Names;
+  // Integer: values that are written as identifiers (crHandPoint for -21).
+  std::vector<std::pair<std::string, std::int64_t>> Idents;
   std::function<TPropValue(const TComponent&)> Get;
   std::function<void(TComponent&, const TPropValue&)> Set;
   // The value a layout leaves out; without one the property is always written.
@@ -128,9 +132,10 @@ class TClassBuilder {
     info_.Properties.push_back(std::move(p));
     return *this;
   }
-  // An event property held in a TEvent member of C.
-  template <class E>
-  TClassBuilder& Event(const std::string& name, E C::*member) {
+  // An event property held in a TEvent member of C or of one of its bases.
+  template <class E, class B>
+    requires std::is_base_of_v<B, C>
+  TClassBuilder& Event(const std::string& name, E B::*member) {
     TPropInfo p;
     p.Name = name;
     p.Kind = TPropKind::Event;
@@ -143,6 +148,11 @@ class TClassBuilder {
       static_cast<C&>(c).*member = E(method, *f);
     };
     info_.Properties.push_back(std::move(p));
+    return *this;
+  }
+  // Lets the integer property added last be written as one of these identifiers.
+  TClassBuilder& WithIdents(std::vector<std::pair<std::string, std::int64_t>> idents) {
+    info_.Properties.back().Idents = std::move(idents);
     return *this;
   }
   // Marks the property added last as written only when `stored` says so.

@@ -51,8 +51,11 @@ class TComponent : public TObject {
   int Tag = 0;
 
  protected:
-  // Raised on the owner when a component it owns is inserted or removed.
+  // Called on the owner after a component it owns has left its list.
   virtual void ComponentRemoved(TComponent* component);
+  // Frees the owned components, the one created last first. The destructor
+  // does it; a class whose components use its members calls it first itself.
+  void DestroyComponents();
 
  private:
   void Insert(TComponent* component);

@@ -65,7 +65,7 @@ class TControl : public TComponent {
   void SetFont(const TFont& font);
 
   TColor Color() const { return color_; }
-  void SetColor(TColor color);
+  void SetColor(TColor color);  // calls ColorChanged when it differs
 
   // Marks the control's area on its parent for repainting.
   void Invalidate();
@@ -93,10 +93,13 @@ class TControl : public TComponent {
   virtual void FontChanged();
   // Called after the parent changed (attach and detach).
   virtual void ParentChanged() {}
+  // Called after Color changed; the base invalidates the control.
+  virtual void ColorChanged();
 
  private:
   friend class TForm;
   void ParentFontChanged(const TFont& font);
+  void FontObjectChanged();
 
   int left_ = 0;
   int top_ = 0;
@@ -112,5 +115,6 @@ class TControl : public TComponent {
   TCursor cursor_ = crDefault;
   std::string hint_;
   TFont font_;
+  bool copying_parent_font_ = false;  // the font change comes from the parent
   TColor color_ = clBtnFace;
 };

@@ -94,6 +94,9 @@ class TForm : public TComponent {
   void KeyUp(TKey key, TShiftState shift);
   TControl* ControlAtPos(int x, int y) const;
   TControl* MouseCapture() const { return capture_; }
+  // Forgets the pressed buttons and the capture, for when the releases will
+  // never arrive here (a modal window took the mouse).
+  void CancelMouseCapture();
   // The cursor of the control under the pointer (crDefault over the form).
   TCursor CurrentCursor() const;
 
@@ -116,6 +119,11 @@ class TForm : public TComponent {
 
  private:
   void UpdateHoverCursor();
+  void FontObjectChanged();
+  void PaintArea(const TRect& area);
+  // The control that gets a mouse event at (x, y): the captured one, else the
+  // one under the pointer; nullptr when that one may take no input.
+  TControl* MouseTarget(int x, int y) const;
 
   TBitmap surface_;
   TColor color_ = clBtnFace;

@@ -26,4 +26,8 @@ class TGraphicControl : public TControl {
 
  private:
   std::unique_ptr<TCanvas> canvas_;
+  // Where the canvas was last pointed, so repeated calls keep a narrowed clip.
+  TBitmap* canvas_target_ = nullptr;
+  TPoint canvas_origin_{};
+  TRect canvas_clip_{};
 };

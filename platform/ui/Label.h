@@ -23,10 +23,12 @@ class TLabel : public TGraphicControl {
   void SetParentColor(bool on);
 
   void Paint() override;
+  void Loaded() override;  // sizes the label to what was read
 
  protected:
   void FontChanged() override;
   void ParentChanged() override;
+  void ColorChanged() override;  // a colour of its own ends ParentColor
 
  private:
   void AdjustBounds();

@@ -1,0 +1,156 @@
+// Control.cpp: TControl: bounds, visibility, parent, font and the base mouse rules.
+#include "ui/Control.h"
+
+#include "ui/Form.h"
+
+TControl::TControl(TComponent* owner) : TComponent(owner) {
+  font_.OnChange = [this] { FontObjectChanged(); };
+}
+
+TControl::~TControl() {
+  font_.OnChange = nullptr;
+  if (parent_) {
+    TForm* parent = parent_;
+    parent_ = nullptr;
+    parent->RemoveControl(this);
+  }
+}
+
+const TClassInfo& TControl::StaticClassInfo() {
+  using C = TControl;
+  static const TClassInfo info =
+      TClassBuilder<C>("TControl", &TComponent::StaticClassInfo())
+          .Int("Left", [](const C& c) { return c.Left(); }, [](C& c, std::int64_t v) { c.SetLeft(static_cast<int>(v)); })
+          .Int("Top", [](const C& c) { return c.Top(); }, [](C& c, std::int64_t v) { c.SetTop(static_cast<int>(v)); })
+          .Int("Width", [](const C& c) { return c.Width(); },
+               [](C& c, std::int64_t v) { c.SetWidth(static_cast<int>(v)); })
+          .Int("Height", [](const C& c) { return c.Height(); },
+               [](C& c, std::int64_t v) { c.SetHeight(static_cast<int>(v)); })
+          .Int("Cursor", [](const C& c) { return c.Cursor(); },
+               [](C& c, std::int64_t v) { c.SetCursor(static_cast<TCursor>(v)); }, crDefault)
+          .WithIdents({{"crDefault", crDefault}, {"crArrow", crArrow}, {"crHandPoint", crHandPoint}})
+          .String("Hint", [](const C& c) { return c.Hint(); }, [](C& c, const std::string& v) { c.SetHint(v); },
+                  std::string())
+          .Bool("ShowHint", [](const C& c) { return c.ShowHint(); }, [](C& c, bool v) { c.SetShowHint(v); })
+          .StoredWhen([](const C& c) { return !c.ParentShowHint(); })
+          .Bool("ParentShowHint", [](const C& c) { return c.ParentShowHint(); },
+                [](C& c, bool v) { c.SetParentShowHint(v); }, true)
+          .Bool("ParentFont", [](const C& c) { return c.ParentFont(); }, [](C& c, bool v) { c.SetParentFont(v); },
+                true)
+          .Bool("Visible", [](const C& c) { return c.Visible(); }, [](C& c, bool v) { c.SetVisible(v); }, true)
+          .Bool("Enabled", [](const C& c) { return c.Enabled(); }, [](C& c, bool v) { c.SetEnabled(v); }, true)
+          .Build();
+  return info;
+}
+
+void TControl::SetBounds(int left, int top, int width, int height) {
+  if (left == left_ && top == top_ && width == width_ && height == height_) return;
+  Invalidate();
+  left_ = left;
+  top_ = top;
+  width_ = width;
+  height_ = height;
+  Invalidate();
+}
+
+void TControl::SetVisible(bool visible) {
+  if (visible == visible_) return;
+  // Hiding must repaint the area while it is still known as covered.
+  if (parent_) parent_->InvalidateRect(BoundsRect());
+  visible_ = visible;
+  if (parent_) parent_->ControlCursorChanged(this);
+}
+
+void TControl::SetEnabled(bool enabled) {
+  if (enabled == enabled_) return;
+  enabled_ = enabled;
+  Invalidate();
+  if (parent_) parent_->ControlCursorChanged(this);
+}
+
+void TControl::SetParent(TForm* parent) {
+  if (parent == parent_) return;
+  if (parent_) {
+    TForm* old = parent_;
+    parent_ = nullptr;
+    old->RemoveControl(this);
+  }
+  parent_ = parent;
+  if (parent_) {
+    parent_->InsertControl(this);
+    if (parent_font_) ParentFontChanged(parent_->Font());
+  }
+  ParentChanged();
+  Invalidate();
+}
+
+void TControl::SetCursor(TCursor cursor) {
+  if (cursor == cursor_) return;
+  cursor_ = cursor;
+  if (parent_) parent_->ControlCursorChanged(this);
+}
+
+void TControl::SetParentFont(bool v) {
+  if (v == parent_font_) return;
+  parent_font_ = v;
+  if (v && parent_) ParentFontChanged(parent_->Font());
+}
+
+void TControl::SetFont(const TFont& font) { font_.Assign(font); }
+
+void TControl::SetColor(TColor color) {
+  if (color == color_) return;
+  color_ = color;
+  ColorChanged();
+}
+
+void TControl::ColorChanged() { Invalidate(); }
+
+void TControl::Invalidate() {
+  if (parent_ && visible_) parent_->InvalidateRect(BoundsRect());
+}
+
+void TControl::ParentFontChanged(const TFont& font) {
+  if (!parent_font_) return;
+  copying_parent_font_ = true;
+  font_.Assign(font);
+  copying_parent_font_ = false;
+}
+
+void TControl::FontObjectChanged() {
+  // A font of its own, given or changed in place, ends following the parent.
+  if (!copying_parent_font_) parent_font_ = false;
+  FontChanged();
+}
+
+void TControl::FontChanged() { Invalidate(); }
+
+void TControl::HandleMouseDown(TMouseButton button, TShiftState shift, int x, int y) {
+  if (button == mbLeft) {
+    // The second press of a double click counts as a click on release too,
+    // so quick repeated clicks each act.
+    clicked_ = true;
+    if (shift & ssDouble) DblClick();
+  }
+  MouseDown(button, shift, x, y);
+}
+
+void TControl::HandleMouseMove(TShiftState shift, int x, int y) { MouseMove(shift, x, y); }
+
+void TControl::HandleMouseUp(TMouseButton button, TShiftState shift, int x, int y) {
+  if (button == mbLeft && clicked_) {
+    clicked_ = false;
+    if (ClientRect().Contains(x, y)) Click();
+  }
+  MouseUp(button, shift, x, y);
+}
+
+void TControl::Click() { OnClick(this); }
+void TControl::DblClick() { OnDblClick(this); }
+void TControl::MouseDown(TMouseButton button, TShiftState shift, int x, int y) {
+  OnMouseDown(this, button, shift, x, y);
+}
+void TControl::MouseMove(TShiftState shift, int x, int y) { OnMouseMove(this, shift, x, y); }
+void TControl::MouseUp(TMouseButton button, TShiftState shift, int x, int y) {
+  OnMouseUp(this, button, shift, x, y);
+}

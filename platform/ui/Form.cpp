@@ -1,0 +1,248 @@
+// Form.cpp: TForm: its surface, repainting of marked areas, and input dispatch.
+#include "ui/Form.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "ui/GraphicControl.h"
+
+namespace {
+
+std::string Lower(const std::string& s) {
+  std::string out = s;
+  for (char& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return out;
+}
+
+// Adds rect to a list of areas, merging it with every area it overlaps so the
+// list never paints a pixel twice.
+void AddMerged(std::vector<TRect>& areas, TRect rect) {
+  if (rect.IsEmpty()) return;
+  bool merged = true;
+  while (merged) {
+    merged = false;
+    for (auto it = areas.begin(); it != areas.end(); ++it) {
+      if (!it->Intersect(rect).IsEmpty()) {
+        rect = rect.Union(*it);
+        areas.erase(it);
+        merged = true;
+        break;
+      }
+    }
+  }
+  areas.push_back(rect);
+}
+
+TShiftState ButtonBit(TMouseButton button) {
+  switch (button) {
+    case mbLeft: return ssLeft;
+    case mbRight: return ssRight;
+    case mbMiddle: return ssMiddle;
+  }
+  return 0;
+}
+
+}  // namespace
+
+TForm::TForm(TComponent* owner) : TComponent(owner) {
+  font_.OnChange = [this] { FontObjectChanged(); };
+}
+
+TForm::~TForm() {
+  // The owned controls leave this form while it is still whole.
+  DestroyComponents();
+  for (TControl* c : controls_) c->parent_ = nullptr;
+  controls_.clear();
+  font_.OnChange = nullptr;
+}
+
+const TClassInfo& TForm::StaticClassInfo() {
+  using C = TForm;
+  static const TClassInfo info =
+      TClassBuilder<C>("TForm", &TComponent::StaticClassInfo(), false)
+          .Int("Left", [](const C& c) { return c.Left; }, [](C& c, std::int64_t v) { c.Left = static_cast<int>(v); })
+          .Int("Top", [](const C& c) { return c.Top; }, [](C& c, std::int64_t v) { c.Top = static_cast<int>(v); })
+          .Set("BorderIcons", {"biSystemMenu", "biMinimize", "biMaximize", "biHelp"},
+               [](const C& c) { return c.BorderIcons; },
+               [](C& c, std::int64_t v) { c.BorderIcons = static_cast<TBorderIcons>(v); },
+               biSystemMenu | biMinimize | biMaximize)
+          .Enum("BorderStyle", {"bsNone", "bsSingle", "bsSizeable", "bsDialog"},
+                [](const C& c) { return static_cast<int>(c.BorderStyle); },
+                [](C& c, std::int64_t v) { c.BorderStyle = static_cast<TFormBorderStyle>(v); },
+                static_cast<int>(TFormBorderStyle::bsSizeable))
+          .String("Caption", [](const C& c) { return c.Caption(); },
+                  [](C& c, const std::string& v) { c.SetCaption(v); }, std::string())
+          .Int("ClientHeight", [](const C& c) { return c.ClientHeight(); },
+               [](C& c, std::int64_t v) { c.SetClientHeight(static_cast<int>(v)); })
+          .Int("ClientWidth", [](const C& c) { return c.ClientWidth(); },
+               [](C& c, std::int64_t v) { c.SetClientWidth(static_cast<int>(v)); })
+          .Color("Color", [](const C& c) { return c.Color(); }, [](C& c, TColor v) { c.SetColor(v); }, clBtnFace)
+          .Font("Font", [](C& c) -> TFont& { return c.Font(); })
+          .Enum("Position",
+                {"poDesigned", "poScreenCenter", "poDesktopCenter", "poMainFormCenter", "poOwnerFormCenter"},
+                [](const C& c) { return static_cast<int>(c.Position); },
+                [](C& c, std::int64_t v) { c.Position = static_cast<TPosition>(v); },
+                static_cast<int>(TPosition::poDesigned))
+          .Event("OnCreate", &C::OnCreate)
+          .Event("OnDestroy", &C::OnDestroy)
+          .Event("OnKeyDown", &C::OnKeyDown)
+          .Event("OnKeyUp", &C::OnKeyUp)
+          .Build();
+  return info;
+}
+
+void TForm::SetClientWidth(int width) {
+  if (width == surface_.Width()) return;
+  surface_.SetSize(width, surface_.Height());
+  invalid_.clear();
+  Invalidate();
+}
+
+void TForm::SetClientHeight(int height) {
+  if (height == surface_.Height()) return;
+  surface_.SetSize(surface_.Width(), height);
+  invalid_.clear();
+  Invalidate();
+}
+
+void TForm::SetColor(TColor color) {
+  if (color == color_) return;
+  color_ = color;
+  Invalidate();
+}
+
+void TForm::SetFont(const TFont& font) { font_.Assign(font); }
+
+void TForm::FontObjectChanged() {
+  for (TControl* c : std::vector<TControl*>(controls_)) c->ParentFontChanged(font_);
+}
+
+void TForm::SetCaption(const std::string& caption) {
+  caption_ = caption;
+  if (host_) host_->CaptionChanged(*this);
+}
+
+void TForm::InvalidateRect(const TRect& rect) { AddMerged(invalid_, rect.Intersect(ClientRect())); }
+
+void TForm::MarkChanged(const TRect& rect) { AddMerged(changed_, rect.Intersect(ClientRect())); }
+
+void TForm::PaintInvalidated() {
+  // Painting may mark new areas; those wait for the next pass.
+  std::vector<TRect> areas;
+  areas.swap(invalid_);
+  for (const TRect& area : areas) PaintArea(area);
+}
+
+void TForm::PaintArea(const TRect& area) {
+  const std::uint32_t fill = static_cast<std::uint32_t>(ColorToRGB(color_));
+  for (int y = area.Top; y < area.Bottom; ++y) std::fill(surface_.ScanLine(y) + area.Left, surface_.ScanLine(y) + area.Right, fill);
+  AddMerged(changed_, area);
+  for (TControl* control : std::vector<TControl*>(controls_)) {
+    if (!control->Visible() || control->Parent() != this) continue;
+    if (control->BoundsRect().Intersect(area).IsEmpty()) continue;
+    auto* graphic = dynamic_cast<TGraphicControl*>(control);
+    if (!graphic) continue;
+    TCanvas& canvas = graphic->Canvas();
+    canvas.IntersectClip(area.Offset(-control->Left(), -control->Top()));
+    try {
+      graphic->Paint();
+    } catch (...) {
+      canvas.ResetClip();
+      throw;
+    }
+    canvas.ResetClip();
+  }
+}
+
+std::vector<TRect> TForm::TakeChangedRects() {
+  std::vector<TRect> out;
+  out.swap(changed_);
+  return out;
+}
+
+TControl* TForm::ControlAtPos(int x, int y) const {
+  for (auto it = controls_.rbegin(); it != controls_.rend(); ++it) {
+    TControl* c = *it;
+    if (c->Visible() && c->Enabled() && c->BoundsRect().Contains(x, y)) return c;
+  }
+  return nullptr;
+}
+
+TControl* TForm::MouseTarget(int x, int y) const {
+  TControl* target = capture_ ? capture_ : ControlAtPos(x, y);
+  if (target && (!target->Visible() || !target->Enabled())) return nullptr;
+  return target;
+}
+
+void TForm::MouseDown(TMouseButton button, TShiftState shift, int x, int y) {
+  pointer_ = {x, y};
+  if (!capture_) capture_ = ControlAtPos(x, y);
+  buttons_down_ |= ButtonBit(button);
+  if (TControl* target = MouseTarget(x, y)) target->HandleMouseDown(button, shift, x - target->Left(), y - target->Top());
+  UpdateHoverCursor();
+}
+
+void TForm::MouseMove(TShiftState shift, int x, int y) {
+  pointer_ = {x, y};
+  if (TControl* target = MouseTarget(x, y)) target->HandleMouseMove(shift, x - target->Left(), y - target->Top());
+  UpdateHoverCursor();
+}
+
+void TForm::MouseUp(TMouseButton button, TShiftState shift, int x, int y) {
+  pointer_ = {x, y};
+  TControl* target = MouseTarget(x, y);
+  buttons_down_ &= static_cast<TShiftState>(~ButtonBit(button));
+  // The capture ends before the handlers run, so a handler that opens a modal
+  // window leaves nothing captured behind.
+  if (buttons_down_ == 0) capture_ = nullptr;
+  if (target) target->HandleMouseUp(button, shift, x - target->Left(), y - target->Top());
+  UpdateHoverCursor();
+}
+
+void TForm::CancelMouseCapture() {
+  capture_ = nullptr;
+  buttons_down_ = 0;
+}
+
+void TForm::KeyDown(TKey key, TShiftState shift) { OnKeyDown(this, key, shift); }
+
+void TForm::KeyUp(TKey key, TShiftState shift) { OnKeyUp(this, key, shift); }
+
+TCursor TForm::CurrentCursor() const {
+  TControl* under = ControlAtPos(pointer_.X, pointer_.Y);
+  return under ? under->Cursor() : crDefault;
+}
+
+void TForm::UpdateHoverCursor() {
+  const TCursor cursor = CurrentCursor();
+  if (cursor == cursor_shown_) return;
+  cursor_shown_ = cursor;
+  if (host_) host_->CursorChanged(*this, cursor);
+}
+
+void TForm::RegisterMethod(const std::string& name, std::any method) { methods_[Lower(name)] = std::move(method); }
+
+const std::any* TForm::FindMethod(const std::string& name) const {
+  auto it = methods_.find(Lower(name));
+  return it == methods_.end() ? nullptr : &it->second;
+}
+
+void TForm::Close() {
+  if (host_) host_->CloseRequested(*this);
+}
+
+void TForm::InsertControl(TControl* control) {
+  if (std::find(controls_.begin(), controls_.end(), control) == controls_.end()) controls_.push_back(control);
+}
+
+void TForm::RemoveControl(TControl* control) {
+  auto it = std::find(controls_.begin(), controls_.end(), control);
+  if (it == controls_.end()) return;
+  controls_.erase(it);
+  if (capture_ == control) capture_ = nullptr;
+  if (IsDestroying()) return;
+  if (control->Visible()) InvalidateRect(control->BoundsRect());
+  UpdateHoverCursor();
+}
+
+void TForm::ControlCursorChanged(TControl*) { UpdateHoverCursor(); }

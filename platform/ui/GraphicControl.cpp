@@ -1,0 +1,36 @@
+// GraphicControl.cpp: TGraphicControl, a canvas on the parent form's surface.
+#include "ui/GraphicControl.h"
+
+#include "graphics/Bitmap.h"
+#include "ui/Form.h"
+
+TGraphicControl::TGraphicControl(TComponent* owner) : TControl(owner) {}
+
+TGraphicControl::~TGraphicControl() = default;
+
+const TClassInfo& TGraphicControl::StaticClassInfo() {
+  static const TClassInfo info = TClassBuilder<TGraphicControl>("TGraphicControl", &TControl::StaticClassInfo()).Build();
+  return info;
+}
+
+TCanvas& TGraphicControl::Canvas() {
+  TForm* parent = Parent();
+  if (!parent) throw EInvalidOperation("Control '" + Name() + "' has no parent window");
+  TBitmap* surface = &parent->Surface();
+  const TPoint origin{Left(), Top()};
+  const TRect clip = BoundsRect().Intersect(parent->ClientRect());
+  if (!canvas_) {
+    canvas_ = std::make_unique<TCanvas>(surface);
+    canvas_->OnChange = [this](const TRect& rect) {
+      if (TForm* p = Parent()) p->MarkChanged(rect);
+    };
+    canvas_target_ = nullptr;
+  }
+  if (surface != canvas_target_ || !(origin == canvas_origin_) || !(clip == canvas_clip_)) {
+    canvas_->SetTarget(surface, origin, clip);
+    canvas_target_ = surface;
+    canvas_origin_ = origin;
+    canvas_clip_ = clip;
+  }
+  return *canvas_;
+}
