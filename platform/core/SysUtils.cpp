@@ -12,12 +12,17 @@ EResNotFound::EResNotFound(std::string_view name)
 std::string IntToStr(std::int64_t value) { return std::to_string(value); }
 
 std::int32_t StrToInt(std::string_view text) {
+  const auto invalid = [&] { return EConvertError("'" + std::string(text) + "' is not a valid integer value"); };
   std::string_view digits = text;
-  if (!digits.empty() && digits.front() == '+') digits.remove_prefix(1);
+  // from_chars takes a minus but not a plus; after a plus no second sign may follow.
+  if (!digits.empty() && digits.front() == '+') {
+    digits.remove_prefix(1);
+    if (!digits.empty() && digits.front() == '-') throw invalid();
+  }
+  if (digits.empty()) throw invalid();
   std::int32_t value = 0;
   const char* end = digits.data() + digits.size();
   auto [ptr, ec] = std::from_chars(digits.data(), end, value);
-  if (digits.empty() || ec != std::errc() || ptr != end)
-    throw EConvertError("'" + std::string(text) + "' is not a valid integer value");
+  if (ec != std::errc() || ptr != end) throw invalid();
   return value;
 }

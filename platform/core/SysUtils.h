@@ -62,6 +62,18 @@ class EFontError : public Exception {
   using Exception::Exception;
 };
 
+// A file could not be opened for reading ("Cannot open file "x"").
+class EFOpenError : public Exception {
+ public:
+  using Exception::Exception;
+};
+
+// A file could not be created or written ("Cannot create file "x"").
+class EFCreateError : public Exception {
+ public:
+  using Exception::Exception;
+};
+
 // Decimal text of a value: a leading minus when negative, nothing else.
 std::string IntToStr(std::int64_t value);
 

@@ -85,14 +85,21 @@ class TCanvas {
   std::function<void(const TRect&)> OnChange;
 
  private:
-  void Changed(const TRect& canvasRect);
-  void PlotClipped(int x, int y, std::uint32_t value);
+  struct Block;  // pixels copied out of a source before they are written
+
+  // Clip in target coordinates: the bitmap, the SetTarget clip and IntersectClip together.
+  TRect TargetClip() const;
+  void Changed(const TRect& targetRect);
+  // Writes pixels [left, right) of target row y that lie inside clip.
+  void WriteSpan(int y, int left, int right, std::uint32_t value, const TRect& clip);
+  void WriteBlock(int x, int y, const Block& block, TCopyMode mode, const std::uint32_t* key);
+  void StampPen(int x, int y, std::uint32_t value, const TRect& clip, TRect& changed);
 
   TBitmap* target_;
   TPoint origin_{};
-  TRect clip_{};       // target coordinates; empty when unclipped bitmap canvas follows the bitmap
-  bool follow_target_size_ = true;
-  TRect extra_clip_{};
+  TRect clip_{};                    // target coordinates; used once SetTarget has been called
+  bool follow_target_size_ = true;  // a bitmap's own canvas: the clip is the whole bitmap
+  TRect extra_clip_{};              // target coordinates
   bool has_extra_clip_ = false;
   TPoint pen_pos_{};
 };

@@ -1,0 +1,347 @@
+// Canvas.cpp: TCanvas drawing primitives over a target bitmap, clipped and offset.
+#include "graphics/Canvas.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <vector>
+
+#include "core/SysUtils.h"
+#include "graphics/Bitmap.h"
+#include "graphics/FontEngine.h"
+
+namespace {
+
+constexpr std::uint32_t kRgbMask = 0x00FFFFFF;
+// Boxes beyond this size are not drawn: the exact integer test below would overflow.
+constexpr int kMaxEllipseSide = 1 << 24;
+
+std::uint32_t Resolved(TColor color) { return static_cast<std::uint32_t>(ColorToRGB(color)) & kRgbMask; }
+
+std::uint32_t Combine(TCopyMode mode, std::uint32_t dest, std::uint32_t src) {
+  switch (mode) {
+    case SRCCOPY: return src & kRgbMask;
+    case SRCAND: return dest & src & kRgbMask;
+    case SRCPAINT: return (dest | src) & kRgbMask;
+    case SRCERASE: return src & ~dest & kRgbMask;
+    case NOTSRCCOPY: return ~src & kRgbMask;
+    default: throw EInvalidOperation("Unsupported copy mode");
+  }
+}
+
+std::uint32_t Blend(std::uint32_t dest, std::uint32_t color, std::uint8_t coverage) {
+  if (coverage == 255) return color;
+  std::uint32_t out = 0;
+  for (int shift = 0; shift < 24; shift += 8) {
+    const std::uint32_t d = (dest >> shift) & 0xFF;
+    const std::uint32_t c = (color >> shift) & 0xFF;
+    out |= ((c * coverage + d * (255u - coverage) + 127u) / 255u) << shift;
+  }
+  return out;
+}
+
+// One row of an ellipse: pixels [Left, Right] inclusive, in box coordinates.
+struct TSpan {
+  int Left;
+  int Right;
+};
+
+// The rows of the filled ellipse inscribed in a w x h box. A pixel belongs to
+// it when its centre lies inside the ellipse; the test runs on doubled
+// integer coordinates, so it is exact and the result is symmetric. Two rules
+// keep thin boxes sane: every row keeps its middle pixel (two for an even
+// width), and the middle row or rows span the whole width, so the shape always
+// touches all four sides of its box.
+std::vector<TSpan> EllipseRows(int w, int h) {
+  std::vector<TSpan> rows(static_cast<std::size_t>(h));
+  const __int128 W = w, H = h;
+  const int minExtent = (w % 2 == 0) ? 1 : 0;  // ex has the parity of w + 1
+  for (int r = 0; r < h; ++r) {
+    const __int128 ey = 2 * r + 1 - h;
+    const __int128 bound = W * W * (H * H - ey * ey);  // ex^2 * H^2 <= bound
+    long long e = static_cast<long long>(std::sqrt(static_cast<long double>(bound)) / h);
+    while (e > 0 && static_cast<__int128>(e) * e * H * H > bound) --e;
+    while (static_cast<__int128>(e + 1) * (e + 1) * H * H <= bound) ++e;
+    if ((e % 2) != minExtent) --e;
+    e = std::clamp<long long>(e, minExtent, w - 1);
+    const bool middleRow = (h % 2 == 1) ? (2 * r + 1 == h) : (r == h / 2 - 1 || r == h / 2);
+    if (middleRow) e = w - 1;
+    rows[static_cast<std::size_t>(r)] = {static_cast<int>((w - 1 - e) / 2), static_cast<int>((w - 1 + e) / 2)};
+  }
+  return rows;
+}
+
+// The pixels of the row that have all four neighbours inside the ellipse.
+TSpan InteriorOfRow(const std::vector<TSpan>& rows, std::size_t r) {
+  if (r == 0 || r + 1 >= rows.size()) return {1, 0};
+  const TSpan& up = rows[r - 1];
+  const TSpan& row = rows[r];
+  const TSpan& down = rows[r + 1];
+  return {std::max({row.Left + 1, up.Left, down.Left}), std::min({row.Right - 1, up.Right, down.Right})};
+}
+
+}  // namespace
+
+struct TCanvas::Block {
+  int Width = 0;
+  int Height = 0;
+  std::vector<std::uint32_t> Pixels;
+  std::vector<std::uint8_t> Present;  // 0 where the source had nothing to give
+};
+
+TCanvas::TCanvas(TBitmap* target) : target_(target) {}
+
+void TCanvas::SetTarget(TBitmap* target, TPoint origin, TRect clip) {
+  target_ = target;
+  origin_ = origin;
+  clip_ = clip;
+  follow_target_size_ = false;
+  has_extra_clip_ = false;
+}
+
+TRect TCanvas::TargetClip() const {
+  if (target_ == nullptr) return {};
+  TRect clip{0, 0, target_->Width(), target_->Height()};
+  if (!follow_target_size_) clip = clip.Intersect(clip_);
+  if (has_extra_clip_) clip = clip.Intersect(extra_clip_);
+  return clip;
+}
+
+TRect TCanvas::ClipRect() const { return TargetClip().Offset(-origin_.X, -origin_.Y); }
+
+void TCanvas::IntersectClip(const TRect& rect) {
+  const TRect targetRect = rect.Offset(origin_.X, origin_.Y);
+  extra_clip_ = has_extra_clip_ ? extra_clip_.Intersect(targetRect) : targetRect;
+  has_extra_clip_ = true;
+}
+
+void TCanvas::ResetClip() { has_extra_clip_ = false; }
+
+void TCanvas::Changed(const TRect& targetRect) {
+  const TRect changed = targetRect.Intersect(TargetClip());
+  if (!changed.IsEmpty() && OnChange) OnChange(changed);
+}
+
+void TCanvas::WriteSpan(int y, int left, int right, std::uint32_t value, const TRect& clip) {
+  if (y < clip.Top || y >= clip.Bottom) return;
+  left = std::max(left, clip.Left);
+  right = std::min(right, clip.Right);
+  if (left >= right) return;
+  std::uint32_t* row = target_->ScanLine(y);
+  std::fill(row + left, row + right, value);
+}
+
+TColor TCanvas::Pixels(int x, int y) const {
+  const int tx = x + origin_.X, ty = y + origin_.Y;
+  if (!TargetClip().Contains(tx, ty)) return -1;
+  return static_cast<TColor>(target_->ScanLine(ty)[tx]);
+}
+
+void TCanvas::SetPixel(int x, int y, TColor color) {
+  const int tx = x + origin_.X, ty = y + origin_.Y;
+  const TRect clip = TargetClip();
+  if (!clip.Contains(tx, ty)) return;
+  target_->ScanLine(ty)[tx] = Resolved(color);
+  Changed({tx, ty, tx + 1, ty + 1});
+}
+
+void TCanvas::FillRect(const TRect& rect) {
+  const TRect clip = TargetClip();
+  const TRect area = rect.Offset(origin_.X, origin_.Y).Intersect(clip);
+  if (area.IsEmpty()) return;
+  const std::uint32_t value = Resolved(Brush.Color);
+  for (int y = area.Top; y < area.Bottom; ++y) WriteSpan(y, area.Left, area.Right, value, clip);
+  Changed(area);
+}
+
+void TCanvas::Ellipse(int x1, int y1, int x2, int y2) {
+  if (x1 > x2) std::swap(x1, x2);
+  if (y1 > y2) std::swap(y1, y2);
+  const long long w = static_cast<long long>(x2) - x1, h = static_cast<long long>(y2) - y1;
+  if (w <= 0 || h <= 0 || w > kMaxEllipseSide || h > kMaxEllipseSide) return;
+  const TRect clip = TargetClip();
+  const TRect box = TRect{x1, y1, x2, y2}.Offset(origin_.X, origin_.Y);
+  if (box.Intersect(clip).IsEmpty()) return;
+
+  // The pen runs along the inside of the box; the brush fills what lies
+  // inside the pen, i.e. the interior of the ellipse inset by the pen width - 1.
+  const int inset = std::max(Pen.Width, 1) - 1;
+  const std::vector<TSpan> outer = EllipseRows(static_cast<int>(w), static_cast<int>(h));
+  const int innerW = static_cast<int>(w) - 2 * inset, innerH = static_cast<int>(h) - 2 * inset;
+  const std::vector<TSpan> inner = (innerW > 0 && innerH > 0) ? EllipseRows(innerW, innerH) : std::vector<TSpan>{};
+  const std::uint32_t pen = Resolved(Pen.Color);
+  const std::uint32_t brush = Resolved(Brush.Color);
+
+  const int firstRow = std::max(0, clip.Top - box.Top);
+  const int lastRow = std::min(static_cast<int>(h), clip.Bottom - box.Top);
+  for (int r = firstRow; r < lastRow; ++r) {
+    const int y = box.Top + r;
+    const TSpan span = outer[static_cast<std::size_t>(r)];
+    TSpan fill{1, 0};
+    const int ir = r - inset;
+    if (ir >= 0 && ir < innerH) {
+      fill = InteriorOfRow(inner, static_cast<std::size_t>(ir));
+      fill = {fill.Left + inset, fill.Right + inset};
+    }
+    if (fill.Left > fill.Right) {
+      WriteSpan(y, box.Left + span.Left, box.Left + span.Right + 1, pen, clip);
+      continue;
+    }
+    WriteSpan(y, box.Left + span.Left, box.Left + fill.Left, pen, clip);
+    WriteSpan(y, box.Left + fill.Right + 1, box.Left + span.Right + 1, pen, clip);
+    if (Brush.Style != bsClear) WriteSpan(y, box.Left + fill.Left, box.Left + fill.Right + 1, brush, clip);
+  }
+  Changed(box);
+}
+
+void TCanvas::MoveTo(int x, int y) { pen_pos_ = {x, y}; }
+
+void TCanvas::StampPen(int x, int y, std::uint32_t value, const TRect& clip, TRect& changed) {
+  const int width = std::max(Pen.Width, 1);
+  const int left = x - (width - 1) / 2, top = y - (width - 1) / 2;
+  for (int row = top; row < top + width; ++row) WriteSpan(row, left, left + width, value, clip);
+  changed = changed.Union({left, top, left + width, top + width});
+}
+
+void TCanvas::LineTo(int x, int y) {
+  const TRect clip = TargetClip();
+  const std::uint32_t pen = Resolved(Pen.Color);
+  int px = pen_pos_.X + origin_.X, py = pen_pos_.Y + origin_.Y;
+  const int ex = x + origin_.X, ey = y + origin_.Y;
+  const int dx = std::abs(ex - px), dy = -std::abs(ey - py);
+  const int sx = px < ex ? 1 : -1, sy = py < ey ? 1 : -1;
+  int err = dx + dy;
+  TRect changed{};
+  // Bresenham; the end point itself is left for the next segment to draw.
+  while (px != ex || py != ey) {
+    if (target_ != nullptr) StampPen(px, py, pen, clip, changed);
+    const int e2 = 2 * err;
+    if (e2 >= dy) {
+      err += dy;
+      px += sx;
+    }
+    if (e2 <= dx) {
+      err += dx;
+      py += sy;
+    }
+  }
+  pen_pos_ = {x, y};
+  Changed(changed);
+}
+
+int TCanvas::TextWidth(std::string_view text) { return TFontEngine::Instance().TextWidth(Font, text); }
+
+int TCanvas::TextHeight(std::string_view) { return TFontEngine::Instance().Metrics(Font).Height(); }
+
+void TCanvas::TextOut(int x, int y, std::string_view text) {
+  TFontEngine& engine = TFontEngine::Instance();
+  const TRect cell = Bounds(x, y, engine.TextWidth(Font, text), engine.Metrics(Font).Height());
+  if (Brush.Style != bsClear) FillRect(cell);
+  const TRect clip = TargetClip();
+  const std::uint32_t color = Resolved(Font.Color());
+  TRect changed = cell.Offset(origin_.X, origin_.Y);
+  engine.Render(Font, text, x + origin_.X, y + origin_.Y, [&](int tx, int ty, std::uint8_t coverage) {
+    if (!clip.Contains(tx, ty)) return;
+    std::uint32_t& pixel = target_->ScanLine(ty)[tx];
+    pixel = Blend(pixel, color, coverage);
+    changed = changed.Union({tx, ty, tx + 1, ty + 1});
+  });
+  pen_pos_ = {cell.Right, y};
+  Changed(changed);
+}
+
+void TCanvas::WriteBlock(int x, int y, const Block& block, TCopyMode mode, const std::uint32_t* key) {
+  const TRect clip = TargetClip();
+  const TRect area = Bounds(x + origin_.X, y + origin_.Y, block.Width, block.Height);
+  const TRect visible = area.Intersect(clip);
+  if (visible.IsEmpty()) return;
+  for (int ty = visible.Top; ty < visible.Bottom; ++ty) {
+    std::uint32_t* row = target_->ScanLine(ty);
+    const std::size_t base = static_cast<std::size_t>(ty - area.Top) * block.Width;
+    for (int tx = visible.Left; tx < visible.Right; ++tx) {
+      const std::size_t i = base + static_cast<std::size_t>(tx - area.Left);
+      if (!block.Present[i]) continue;
+      const std::uint32_t src = block.Pixels[i];
+      if (key != nullptr && src == *key) continue;
+      row[tx] = Combine(mode, row[tx], src);
+    }
+  }
+  Changed(visible);
+}
+
+void TCanvas::CopyRect(const TRect& dest, TCanvas& source, const TRect& sourceRect) {
+  Combine(CopyMode, 0, 0);  // an unknown mode is an error even when nothing would be copied
+  Block block;
+  block.Width = std::max(0, std::min(dest.Width(), sourceRect.Width()));
+  block.Height = std::max(0, std::min(dest.Height(), sourceRect.Height()));
+  if (block.Width == 0 || block.Height == 0) return;
+  const std::size_t count = static_cast<std::size_t>(block.Width) * static_cast<std::size_t>(block.Height);
+  block.Pixels.assign(count, 0);
+  block.Present.assign(count, 0);
+  // Read everything first: source and destination may be the same bitmap.
+  const TRect readable = source.TargetClip();
+  const int sx = sourceRect.Left + source.origin_.X, sy = sourceRect.Top + source.origin_.Y;
+  const TRect area = Bounds(sx, sy, block.Width, block.Height).Intersect(readable);
+  for (int ty = area.Top; ty < area.Bottom; ++ty) {
+    const std::uint32_t* row = source.target_->ScanLine(ty);
+    for (int tx = area.Left; tx < area.Right; ++tx) {
+      const std::size_t i = static_cast<std::size_t>(ty - sy) * block.Width + static_cast<std::size_t>(tx - sx);
+      block.Pixels[i] = row[tx] & kRgbMask;
+      block.Present[i] = 1;
+    }
+  }
+  WriteBlock(dest.Left, dest.Top, block, CopyMode, nullptr);
+}
+
+void TCanvas::Draw(int x, int y, const TBitmap& bitmap) {
+  if (bitmap.Empty()) return;
+  Block block;
+  block.Width = bitmap.Width();
+  block.Height = bitmap.Height();
+  block.Pixels.assign(bitmap.Pixels().begin(), bitmap.Pixels().end());
+  for (std::uint32_t& p : block.Pixels) p &= kRgbMask;
+  block.Present.assign(block.Pixels.size(), 1);
+  if (bitmap.Transparent) {
+    const std::uint32_t key = Resolved(bitmap.TransparentColor());
+    WriteBlock(x, y, block, SRCCOPY, &key);
+  } else {
+    WriteBlock(x, y, block, CopyMode, nullptr);
+  }
+}
+
+void TCanvas::FloodFill(int x, int y, TColor color, TFillStyle style) {
+  const TRect clip = TargetClip();
+  const int startX = x + origin_.X, startY = y + origin_.Y;
+  if (!clip.Contains(startX, startY)) return;
+  const std::uint32_t reference = Resolved(color);
+  const auto fillable = [&](std::uint32_t pixel) {
+    return style == fsBorder ? pixel != reference : pixel == reference;
+  };
+  if (!fillable(target_->ScanLine(startY)[startX])) return;
+
+  // Decide on the original pixels, so a fill colour equal to the reference
+  // cannot make the fill run on or stop early.
+  const std::uint32_t fill = Resolved(Brush.Color);
+  const int w = clip.Width();
+  std::vector<std::uint8_t> seen(static_cast<std::size_t>(w) * static_cast<std::size_t>(clip.Height()), 0);
+  const auto index = [&](int px, int py) {
+    return static_cast<std::size_t>(py - clip.Top) * w + static_cast<std::size_t>(px - clip.Left);
+  };
+  std::vector<TPoint> pending{{startX, startY}};
+  seen[index(startX, startY)] = 1;
+  TRect changed{};
+  while (!pending.empty()) {
+    const TPoint p = pending.back();
+    pending.pop_back();
+    const TPoint neighbours[] = {{p.X - 1, p.Y}, {p.X + 1, p.Y}, {p.X, p.Y - 1}, {p.X, p.Y + 1}};
+    for (const TPoint& n : neighbours) {
+      if (!clip.Contains(n.X, n.Y) || seen[index(n.X, n.Y)]) continue;
+      if (!fillable(target_->ScanLine(n.Y)[n.X])) continue;
+      seen[index(n.X, n.Y)] = 1;
+      pending.push_back(n);
+    }
+    target_->ScanLine(p.Y)[p.X] = fill;
+    changed = changed.Union({p.X, p.Y, p.X + 1, p.Y + 1});
+  }
+  Changed(changed);
+}

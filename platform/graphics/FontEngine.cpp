@@ -1,0 +1,284 @@
+// FontEngine.cpp: face lookup through fontconfig, glyph rendering and metrics through FreeType.
+#include "graphics/FontEngine.h"
+
+#include <fontconfig/fontconfig.h>
+#include <ft2build.h>
+#include FT_FREETYPE_H
+#include FT_SYNTHESIS_H
+
+#include <algorithm>
+#include <cctype>
+#include <map>
+#include <tuple>
+#include <unordered_map>
+#include <vector>
+
+#include "core/SysUtils.h"
+
+namespace {
+
+// Heights beyond this are clamped: a stored layout must not make us render
+// glyphs the size of a wall.
+constexpr int kMaxPixelSize = 1024;
+// Height 0 asks for the default size.
+constexpr int kDefaultPixelSize = 11;
+
+std::string Lower(std::string_view text) {
+  std::string out(text);
+  for (char& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return out;
+}
+
+// The families asked of fontconfig for a name. The Windows names the game's
+// layout uses are bound to the metric-compatible Liberation Sans, so the text
+// measures the same on every machine that has fonts-liberation2; the others
+// go to fontconfig as they are.
+std::vector<std::string> CandidateFamilies(const std::string& name) {
+  const std::string key = Lower(name);
+  if (key == "arial" || key == "helvetica") return {"Liberation Sans"};
+  if (key == "system" || key == "ms sans serif" || key == "microsoft sans serif" || key == "ms shell dlg")
+    return {"Liberation Sans", "DejaVu Sans", "sans-serif"};
+  if (key == "times new roman") return {"Liberation Serif"};
+  if (key == "courier new") return {"Liberation Mono"};
+  return {name};
+}
+
+char32_t DecodeOne(std::string_view text, std::size_t& i) {
+  const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(text[k]); };
+  const unsigned char lead = byte(i++);
+  if (lead < 0x80) return lead;
+  int extra = 0;
+  char32_t cp = 0;
+  if ((lead & 0xE0) == 0xC0) {
+    extra = 1;
+    cp = lead & 0x1F;
+  } else if ((lead & 0xF0) == 0xE0) {
+    extra = 2;
+    cp = lead & 0x0F;
+  } else if ((lead & 0xF8) == 0xF0) {
+    extra = 3;
+    cp = lead & 0x07;
+  } else {
+    return U'\uFFFD';
+  }
+  for (int k = 0; k < extra; ++k) {
+    if (i >= text.size() || (byte(i) & 0xC0) != 0x80) return U'\uFFFD';
+    cp = (cp << 6) | (byte(i++) & 0x3F);
+  }
+  static constexpr char32_t kMinimum[] = {0, 0x80, 0x800, 0x10000};
+  if (cp < kMinimum[extra] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return U'\uFFFD';
+  return cp;
+}
+
+// UTF-8 to code points; a malformed sequence becomes U+FFFD.
+std::vector<char32_t> DecodeUtf8(std::string_view text) {
+  std::vector<char32_t> out;
+  out.reserve(text.size());
+  for (std::size_t i = 0; i < text.size();) out.push_back(DecodeOne(text, i));
+  return out;
+}
+
+struct TResolvedFace {
+  std::string File;
+  int Index = 0;
+  bool Embolden = false;
+  bool HasMatrix = false;
+  FT_Matrix Matrix{};
+};
+
+// A rendered glyph: advance and coverage bitmap relative to the pen on the baseline.
+struct TGlyph {
+  int Advance = 0;
+  int Left = 0;
+  int Top = 0;
+  int Width = 0;
+  int Rows = 0;
+  std::vector<std::uint8_t> Coverage;
+};
+
+struct TSizedFace {
+  FT_Face Face = nullptr;
+  bool Embolden = false;
+  TFontMetrics Metrics;
+  std::unordered_map<std::uint64_t, TGlyph> Glyphs;  // glyph index << 1 | mono
+};
+
+int RoundedScale(long designUnits, int pixels, int unitsPerEm) {
+  const long long scaled = static_cast<long long>(designUnits) * pixels * 2;
+  const long long den = static_cast<long long>(unitsPerEm) * 2;
+  return static_cast<int>((scaled + (scaled >= 0 ? unitsPerEm : -unitsPerEm)) / den);
+}
+
+}  // namespace
+
+struct TFontEngine::Impl {
+  FT_Library Library = nullptr;
+  FcConfig* Config = nullptr;
+  std::map<std::tuple<std::string, bool, bool>, TResolvedFace> Resolved;
+  std::map<std::tuple<std::string, bool, bool, int>, TSizedFace> Faces;
+
+  ~Impl() {
+    for (auto& [key, sized] : Faces) FT_Done_Face(sized.Face);
+    if (Library != nullptr) FT_Done_FreeType(Library);
+    if (Config != nullptr) FcConfigDestroy(Config);
+  }
+
+  void Start() {
+    if (FT_Init_FreeType(&Library) != 0) throw EFontError("The font renderer could not be started");
+    Config = FcInitLoadConfigAndFonts();
+    if (Config == nullptr) throw EFontError("The font configuration could not be loaded");
+  }
+
+  const TResolvedFace& Resolve(const TFont& font);
+  TResolvedFace Match(const TFont& font) const;
+  TSizedFace& Sized(const TFont& font);
+  const TGlyph& Glyph(TSizedFace& sized, char32_t cp, bool mono) const;
+};
+
+TResolvedFace TFontEngine::Impl::Match(const TFont& font) const {
+  FcPattern* pattern = FcPatternCreate();
+  for (const std::string& family : CandidateFamilies(font.Name()))
+    FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(family.c_str()));
+  FcPatternAddInteger(pattern, FC_WEIGHT, (font.Style() & fsBold) ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
+  FcPatternAddInteger(pattern, FC_SLANT, (font.Style() & fsItalic) ? FC_SLANT_ITALIC : FC_SLANT_ROMAN);
+  FcPatternAddBool(pattern, FC_SCALABLE, FcTrue);
+  FcConfigSubstitute(Config, pattern, FcMatchPattern);
+  FcDefaultSubstitute(pattern);
+  FcResult result = FcResultNoMatch;
+  FcPattern* match = FcFontMatch(Config, pattern, &result);
+  FcPatternDestroy(pattern);
+
+  TResolvedFace face;
+  FcChar8* file = nullptr;
+  if (match != nullptr && FcPatternGetString(match, FC_FILE, 0, &file) == FcResultMatch && file != nullptr) {
+    face.File = reinterpret_cast<const char*>(file);
+    FcPatternGetInteger(match, FC_INDEX, 0, &face.Index);
+    FcBool embolden = FcFalse;
+    if (FcPatternGetBool(match, FC_EMBOLDEN, 0, &embolden) == FcResultMatch) face.Embolden = embolden;
+    FcMatrix* matrix = nullptr;
+    if (FcPatternGetMatrix(match, FC_MATRIX, 0, &matrix) == FcResultMatch && matrix != nullptr) {
+      face.HasMatrix = true;
+      face.Matrix = {static_cast<FT_Fixed>(matrix->xx * 0x10000), static_cast<FT_Fixed>(matrix->xy * 0x10000),
+                     static_cast<FT_Fixed>(matrix->yx * 0x10000), static_cast<FT_Fixed>(matrix->yy * 0x10000)};
+    }
+  }
+  if (match != nullptr) FcPatternDestroy(match);
+  if (face.File.empty()) throw EFontError("No font found for the family \"" + font.Name() + "\"");
+  return face;
+}
+
+const TResolvedFace& TFontEngine::Impl::Resolve(const TFont& font) {
+  const auto key = std::make_tuple(font.Name(), (font.Style() & fsBold) != 0, (font.Style() & fsItalic) != 0);
+  auto it = Resolved.find(key);
+  if (it == Resolved.end()) it = Resolved.emplace(key, Match(font)).first;
+  return it->second;
+}
+
+TSizedFace& TFontEngine::Impl::Sized(const TFont& font) {
+  const TResolvedFace& resolved = Resolve(font);
+  const auto key = std::make_tuple(font.Name(), (font.Style() & fsBold) != 0, (font.Style() & fsItalic) != 0,
+                                   font.Height());
+  auto it = Faces.find(key);
+  if (it != Faces.end()) return it->second;
+
+  FT_Face face = nullptr;
+  if (FT_New_Face(Library, resolved.File.c_str(), resolved.Index, &face) != 0)
+    throw EFontError("The font file for the family \"" + font.Name() + "\" could not be read");
+  FT_Select_Charmap(face, FT_ENCODING_UNICODE);
+  const int unitsPerEm = face->units_per_EM > 0 ? face->units_per_EM : 2048;
+  const int cellUnits = std::max(1, face->ascender - face->descender);
+  int pixels = kDefaultPixelSize;
+  if (font.Height() < 0) pixels = -font.Height();
+  if (font.Height() > 0) pixels = RoundedScale(font.Height(), unitsPerEm, cellUnits);
+  pixels = std::clamp(pixels, 1, kMaxPixelSize);
+  if (FT_Set_Pixel_Sizes(face, 0, static_cast<FT_UInt>(pixels)) != 0) {
+    FT_Done_Face(face);
+    throw EFontError("The font for the family \"" + font.Name() + "\" has no usable size");
+  }
+  if (resolved.HasMatrix) {
+    FT_Matrix matrix = resolved.Matrix;
+    FT_Set_Transform(face, &matrix, nullptr);
+  }
+  TSizedFace sized;
+  sized.Face = face;
+  sized.Embolden = resolved.Embolden;
+  sized.Metrics.Ascent = RoundedScale(face->ascender, pixels, unitsPerEm);
+  sized.Metrics.Descent = RoundedScale(-face->descender, pixels, unitsPerEm);
+  return Faces.emplace(key, std::move(sized)).first->second;
+}
+
+const TGlyph& TFontEngine::Impl::Glyph(TSizedFace& sized, char32_t cp, bool mono) const {
+  const FT_UInt index = FT_Get_Char_Index(sized.Face, cp);
+  const std::uint64_t key = (static_cast<std::uint64_t>(index) << 1) | (mono ? 1u : 0u);
+  auto it = sized.Glyphs.find(key);
+  if (it != sized.Glyphs.end()) return it->second;
+
+  TGlyph glyph;
+  const FT_Int32 flags = FT_LOAD_NO_BITMAP | (mono ? FT_LOAD_TARGET_MONO : FT_LOAD_TARGET_NORMAL);
+  if (FT_Load_Glyph(sized.Face, index, flags) == 0) {
+    FT_GlyphSlot slot = sized.Face->glyph;
+    if (sized.Embolden) FT_GlyphSlot_Embolden(slot);
+    glyph.Advance = static_cast<int>((slot->advance.x + 32) >> 6);
+    if (FT_Render_Glyph(slot, mono ? FT_RENDER_MODE_MONO : FT_RENDER_MODE_NORMAL) == 0) {
+      const FT_Bitmap& bitmap = slot->bitmap;
+      glyph.Left = slot->bitmap_left;
+      glyph.Top = slot->bitmap_top;
+      glyph.Width = static_cast<int>(bitmap.width);
+      glyph.Rows = static_cast<int>(bitmap.rows);
+      glyph.Coverage.assign(static_cast<std::size_t>(glyph.Width) * glyph.Rows, 0);
+      const int pitch = bitmap.pitch < 0 ? -bitmap.pitch : bitmap.pitch;
+      for (int y = 0; y < glyph.Rows; ++y) {
+        const int stored = bitmap.pitch < 0 ? glyph.Rows - 1 - y : y;
+        const unsigned char* row = bitmap.buffer + static_cast<std::ptrdiff_t>(stored) * pitch;
+        for (int x = 0; x < glyph.Width; ++x) {
+          std::uint8_t value = 0;
+          if (bitmap.pixel_mode == FT_PIXEL_MODE_MONO)
+            value = (row[x >> 3] & (0x80 >> (x & 7))) ? 255 : 0;
+          else if (bitmap.pixel_mode == FT_PIXEL_MODE_GRAY)
+            value = row[x];
+          glyph.Coverage[static_cast<std::size_t>(y) * glyph.Width + x] = value;
+        }
+      }
+    }
+  }
+  return sized.Glyphs.emplace(key, std::move(glyph)).first->second;
+}
+
+TFontEngine& TFontEngine::Instance() {
+  static TFontEngine engine;
+  return engine;
+}
+
+TFontEngine::TFontEngine() : impl_(std::make_unique<Impl>()) { impl_->Start(); }
+
+TFontEngine::~TFontEngine() = default;
+
+TFontMetrics TFontEngine::Metrics(const TFont& font) { return impl_->Sized(font).Metrics; }
+
+int TFontEngine::TextWidth(const TFont& font, std::string_view text) {
+  TSizedFace& sized = impl_->Sized(font);
+  const bool mono = !font.Antialiased();
+  int width = 0;
+  for (char32_t cp : DecodeUtf8(text)) width += impl_->Glyph(sized, cp, mono).Advance;
+  return width;
+}
+
+void TFontEngine::Render(const TFont& font, std::string_view text, int x, int y,
+                         const std::function<void(int x, int y, std::uint8_t coverage)>& plot) {
+  TSizedFace& sized = impl_->Sized(font);
+  const bool mono = !font.Antialiased();
+  const int baseline = y + sized.Metrics.Ascent;
+  int pen = x;
+  for (char32_t cp : DecodeUtf8(text)) {
+    const TGlyph& glyph = impl_->Glyph(sized, cp, mono);
+    for (int row = 0; row < glyph.Rows; ++row) {
+      for (int col = 0; col < glyph.Width; ++col) {
+        const std::uint8_t coverage = glyph.Coverage[static_cast<std::size_t>(row) * glyph.Width + col];
+        if (coverage != 0) plot(pen + glyph.Left + col, baseline - glyph.Top + row, coverage);
+      }
+    }
+    pen += glyph.Advance;
+  }
+}
+
+std::string TFontEngine::ResolvedFile(const TFont& font) { return impl_->Resolve(font).File; }
