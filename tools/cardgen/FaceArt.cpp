@@ -1,0 +1,128 @@
+// FaceArt.cpp: corner index, pip layouts and aces.
+#include "FaceArt.h"
+
+#include "IndexGlyphs.h"
+#include "Stamp.h"
+
+#include <cmath>
+#include <vector>
+
+namespace {
+
+// Index: the glyphs centred on column 7, the suit symbol under them.
+constexpr int kIndexCentre = 7;
+constexpr int kIndexTop = 4;
+constexpr int kIndexSymbolTop = 16;
+constexpr int kIndexSymbolSize = 7;
+constexpr int kIndexAreaWidth = 15;
+constexpr int kIndexAreaHeight = 25;
+
+// Pips: 13 x 13 centred on pixel columns 21, 35, 49 and rows 16, 37, 58, 79
+// (the four-row layout) or 16, 47, 79 (the three-row one). These are symmetric
+// under the half turn about the card's centre, (x, y) -> (70 - x, 95 - y).
+constexpr int kPipSize = 13;
+constexpr int kStampSize = 15;
+constexpr int kLeft = 21, kCentre = 35, kRight = 49;
+
+struct Pip {
+  int X, Y;
+};
+
+double SuitWidth(Suit suit, double size) { return suit == Suit::Diamonds ? size * 0.82 : size; }
+
+void DrawIndexSymbol(Picture& picture, Suit suit) {
+  cairo_t* cr = picture.Context();
+  const double s = kIndexSymbolSize;
+  FillSuit(cr, suit, kIndexCentre + 0.5, kIndexSymbolTop + s / 2, SuitWidth(suit, s), s, SuitColour(suit));
+}
+
+std::vector<Pip> PipLayout(int rank) {
+  const int rows4[4] = {16, 37, 58, 79};
+  switch (rank) {
+    case 2: return {{kCentre, 16}, {kCentre, 79}};
+    case 3: return {{kCentre, 16}, {kCentre, 47}, {kCentre, 79}};
+    case 4: return {{kLeft, 16}, {kRight, 16}, {kLeft, 79}, {kRight, 79}};
+    case 5: return {{kLeft, 16}, {kRight, 16}, {kCentre, 47}, {kLeft, 79}, {kRight, 79}};
+    case 6: return {{kLeft, 16}, {kRight, 16}, {kLeft, 47}, {kRight, 47}, {kLeft, 79}, {kRight, 79}};
+    case 7:
+      return {{kLeft, 16}, {kRight, 16}, {kCentre, 31}, {kLeft, 47}, {kRight, 47}, {kLeft, 79}, {kRight, 79}};
+    case 8:
+      return {{kLeft, 16},  {kRight, 16}, {kCentre, 31}, {kLeft, 47},
+              {kRight, 47}, {kCentre, 64}, {kLeft, 79},  {kRight, 79}};
+    default: break;
+  }
+  std::vector<Pip> pips;
+  for (int row : rows4) {
+    pips.push_back({kLeft, row});
+    pips.push_back({kRight, row});
+  }
+  if (rank == 9) pips.push_back({kCentre, 47});
+  if (rank == 10) {
+    pips.push_back({kCentre, 26});
+    pips.push_back({kCentre, 69});
+  }
+  return pips;
+}
+
+void OrnamentSpade(Picture& picture) {
+  cairo_t* cr = picture.Context();
+  const double cx = 35.5, cy = 47;
+  // A ring of little leaves behind the pip.
+  SetColour(cr, kInkBlack);
+  cairo_set_line_width(cr, 1.0);
+  cairo_new_path(cr);
+  cairo_arc(cr, cx, cy, 24.5, 0, 2 * M_PI);
+  cairo_stroke(cr);
+  for (int i = 0; i < 16; ++i) {
+    const double a = i * M_PI / 8 + M_PI / 16;
+    cairo_save(cr);
+    cairo_translate(cr, cx + 24.5 * std::cos(a), cy + 24.5 * std::sin(a));
+    cairo_rotate(cr, a);
+    cairo_scale(cr, 2.6, 1.3);
+    cairo_new_path(cr);
+    cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
+    cairo_restore(cr);
+    cairo_fill(cr);
+  }
+  FillSuit(cr, Suit::Spades, cx, cy, 36, 38, kInkBlack);
+  // A white inner line and a small red heart-shaped jewel make it the ornamented one.
+  cairo_save(cr);
+  cairo_new_path(cr);
+  AddSuitPath(cr, Suit::Spades, cx, cy - 1.5, 28, 30);
+  SetColour(cr, kCardWhite);
+  cairo_set_line_width(cr, 1.2);
+  cairo_stroke(cr);
+  cairo_restore(cr);
+  FillSuit(cr, Suit::Diamonds, cx, cy + 1, 7, 9, kCardWhite);
+  FillSuit(cr, Suit::Diamonds, cx, cy + 1, 4, 5.5, kInkBlack);
+}
+
+}  // namespace
+
+void DrawCornerIndex(Picture& picture, Suit suit, int rank) {
+  const int width = RankWidth(rank);
+  DrawRank(picture.Context(), rank, kIndexCentre + 1 - (width + 1) / 2, kIndexTop, SuitColour(suit));
+  DrawIndexSymbol(picture, suit);
+  picture.CopyTurned(0, 0, kIndexAreaWidth, kIndexAreaHeight);
+}
+
+void DrawNumberFace(Picture& picture, Suit suit, int rank) {
+  Stamp upright(kStampSize, kStampSize);
+  Stamp turned(kStampSize, kStampSize);
+  const double half = kStampSize / 2.0;
+  FillSuit(upright.Context(), suit, half, half, SuitWidth(suit, kPipSize), kPipSize, SuitColour(suit));
+  upright.DrawTurnedInto(turned);
+  for (const Pip& pip : PipLayout(rank)) {
+    // Pips in the lower half of the card are turned, as on real cards.
+    const Stamp& stamp = pip.Y >= Picture::kHeight / 2 ? turned : upright;
+    stamp.PlaceOn(picture, pip.X - kStampSize / 2, pip.Y - kStampSize / 2);
+  }
+}
+
+void DrawAceFace(Picture& picture, Suit suit) {
+  if (suit == Suit::Spades) {
+    OrnamentSpade(picture);
+    return;
+  }
+  FillSuit(picture.Context(), suit, 35.5, 47.5, SuitWidth(suit, 27), 29, SuitColour(suit));
+}

@@ -1,0 +1,44 @@
+// Stamp.cpp: small transparent drawings placed at whole pixels.
+#include "Stamp.h"
+
+#include <cstdint>
+#include <stdexcept>
+
+Stamp::Stamp(int width, int height)
+    : width_(width),
+      height_(height),
+      surface_(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height)),
+      context_(cairo_create(surface_)) {
+  if (cairo_status(context_) != CAIRO_STATUS_SUCCESS) throw std::runtime_error("cannot create a Cairo surface");
+}
+
+Stamp::~Stamp() {
+  cairo_destroy(context_);
+  cairo_surface_destroy(surface_);
+}
+
+void Stamp::DrawTurnedInto(Stamp& target) const {
+  if (target.width_ != width_ || target.height_ != height_) throw std::logic_error("stamp sizes differ");
+  cairo_surface_flush(surface_);
+  cairo_surface_flush(target.surface_);
+  const unsigned char* from = cairo_image_surface_get_data(surface_);
+  unsigned char* to = cairo_image_surface_get_data(target.surface_);
+  const int fromStride = cairo_image_surface_get_stride(surface_);
+  const int toStride = cairo_image_surface_get_stride(target.surface_);
+  for (int y = 0; y < height_; ++y)
+    for (int x = 0; x < width_; ++x) {
+      const auto* src = reinterpret_cast<const std::uint32_t*>(from + y * fromStride) + x;
+      auto* dst = reinterpret_cast<std::uint32_t*>(to + (height_ - 1 - y) * toStride) + (width_ - 1 - x);
+      *dst = *src;
+    }
+  cairo_surface_mark_dirty(target.surface_);
+}
+
+void Stamp::PlaceOn(const Picture& picture, int x, int y) const {
+  cairo_surface_flush(surface_);
+  cairo_t* cr = picture.Context();
+  cairo_save(cr);
+  cairo_set_source_surface(cr, surface_, x, y);
+  cairo_paint(cr);
+  cairo_restore(cr);
+}

@@ -1,0 +1,30 @@
+// Stamp.h: a small transparent drawing (a pip, a glyph) rendered once and
+// placed on pictures at whole-pixel positions, so every copy is identical.
+#pragma once
+
+#include "Picture.h"
+
+#include <cairo.h>
+
+class Stamp {
+ public:
+  Stamp(int width, int height);
+  ~Stamp();
+  Stamp(const Stamp&) = delete;
+  Stamp& operator=(const Stamp&) = delete;
+
+  cairo_t* Context() const { return context_; }
+  int Width() const { return width_; }
+  int Height() const { return height_; }
+
+  // A copy of this stamp turned half a turn, pixel for pixel.
+  void DrawTurnedInto(Stamp& target) const;
+  // Draws the stamp with its top left corner at pixel (x, y).
+  void PlaceOn(const Picture& picture, int x, int y) const;
+
+ private:
+  int width_;
+  int height_;
+  cairo_surface_t* surface_;
+  cairo_t* context_;
+};
