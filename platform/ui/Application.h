@@ -1,20 +1,29 @@
 // Application.h: TApplication, which owns the forms and runs the event loop.
 #pragma once
 
+#include <exception>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "graphics/Bitmap.h"
 #include "ui/Backend.h"
+#include "ui/Dialogs.h"
 #include "ui/Form.h"
+
+class TDialogForm;
 
 class TApplication {
  public:
   explicit TApplication(std::unique_ptr<TBackend> backend);
   ~TApplication();  // frees the forms still open, firing their destroy events
+  TApplication(const TApplication&) = delete;
+  TApplication& operator=(const TApplication&) = delete;
 
   // Creates a form of class F with its window; the first one is the main form.
-  // The form's create event runs inside, before the window is first shown.
+  // The form's create event runs inside, and the window opens right after it,
+  // painted before it is first presented.
   template <class F>
   F* CreateForm() {
     auto* form = new F(nullptr);
@@ -23,6 +32,8 @@ class TApplication {
   }
 
   std::string Title;
+  // The icon of the program's windows; empty leaves the window system's default.
+  TBitmap Icon;
   TBackend& Backend() { return *backend_; }
   TForm* MainForm() const { return main_form_; }
 
@@ -31,22 +42,54 @@ class TApplication {
   // returns a non-zero status.
   int Run();
   // One pass of the loop: wait for input until the earliest timer deadline
-  // (at most maxWaitMs), dispatch it, fire due timers, repaint and present.
+  // (at most maxWaitMs, -1 for no limit), dispatch it, fire due timers,
+  // repaint and present.
   void ProcessOnePass(int maxWaitMs);
   // Shows `dialog` modally: the other forms take no input, timers keep
-  // running, until the dialog sets its modal result.
-  int ShowModal(TForm& dialog);
-  void Terminate();
+  // running, until the dialog sets its modal result, which is returned.
+  TModalResult ShowModal(TDialogForm& dialog);
+  void Terminate() { terminated_ = true; }
   bool Terminated() const { return terminated_; }
 
+  // Tells the user about an error: a message box titled with Title, and the
+  // text on standard error (the only place when no box can be shown).
+  void ShowException(const std::exception& error);
+
+  // The form shown in a window, or nullptr.
+  TForm* FormOfWindow(TWindowId window) const;
+  // The window showing a form, or 0 when it has none open.
+  TWindowId WindowOf(const TForm& form) const;
+  // The innermost dialog shown by ShowModal, or nullptr.
+  TDialogForm* ModalForm() const { return modal_.empty() ? nullptr : modal_.back(); }
+
  private:
+  class TWindow;  // a form's open window, and the host the form reports to
+
   void AddForm(TForm* form);
+  void OpenWindowFor(TForm& form, bool modal);
+  void CloseWindowOf(const TForm& form);
+  TWindow* FindWindow(TWindowId id) const;
+  void CloseRequested(TForm& form);
+  void Dispatch(const TInputEvent& event);
+  void PaintAndPresent();
+  // Frees every form, the last created first; returns false when a destroy
+  // event raised (shown to the user).
+  bool FreeForms();
 
   std::unique_ptr<TBackend> backend_;
-  std::vector<TForm*> forms_;
+  std::vector<TForm*> forms_;  // created by CreateForm, owned here
+  std::vector<std::unique_ptr<TWindow>> windows_;
+  std::vector<TDialogForm*> modal_;
   TForm* main_form_ = nullptr;
   bool terminated_ = false;
 };
 
 // The program's application object, set while one exists.
 extern TApplication* Application;
+
+// A whole program: opens the backend, lets `start` create the forms and set
+// the title, and runs the loop. Whatever raises on the way is shown to the
+// user (on standard error when the backend could not be opened) and the
+// result is 1; otherwise it is Run's.
+int RunApplication(const std::function<std::unique_ptr<TBackend>()>& openBackend,
+                   const std::function<void(TApplication&)>& start);

@@ -18,11 +18,18 @@ struct TWindowSpec {
   int ClientHeight = 0;
   std::string Caption;
   bool Resizable = false;
+  bool Border = true;  // false: no frame and no caption bar
   bool Minimize = true;
   bool Maximize = false;
   bool Centred = true;
   // Centred over this window instead of the screen (dialogs); 0 for none.
   TWindowId CentreOver = 0;
+  // Where the client area goes when it is not centred.
+  int Left = 0;
+  int Top = 0;
+  // A modal dialog: it stays above CentreOver, and the other windows take no
+  // input while it is open.
+  bool Modal = false;
   const TBitmap* Icon = nullptr;
 };
 
@@ -45,7 +52,7 @@ class TBackend {
   virtual void CloseWindow(TWindowId window) = 0;
   virtual void SetCaption(TWindowId window, const std::string& caption) = 0;
   virtual void SetCursor(TWindowId window, TCursor cursor) = 0;
-  // Shows the given rectangles of the window's surface.
+  // Shows the given rectangles of the window's surface (client coordinates).
   virtual void Present(TWindowId window, const TBitmap& surface, std::span<const TRect> rects) = 0;
   // Waits up to timeoutMs (-1: no limit) for input; nothing when the time ran out.
   virtual std::optional<TInputEvent> WaitInput(int timeoutMs) = 0;

@@ -37,6 +37,9 @@ class TTimer : public TComponent {
 
   int interval_ = 1000;
   bool enabled_ = true;
+  // What the queue last saw of Running(): OnTimer may be assigned directly,
+  // and the queue restarts the interval when it notices.
+  bool armed_ = false;
   TTimeMs deadline_ = 0;
 };
 
@@ -54,12 +57,19 @@ class TTimerQueue {
   // The earliest deadline of a running timer, or -1 when none runs.
   TTimeMs NextDeadline() const;
   // Fires every timer whose deadline is at or before Now(); returns how many fired.
+  // A handler may free, stop or restart any timer, its own included.
   int FireDue();
 
+  // Every timer is in the queue from its construction to its destruction.
   void Add(TTimer* timer);
   void Remove(TTimer* timer);
+  bool Contains(const TTimer* timer) const;
 
  private:
-  std::vector<TTimer*> timers_;
+  // Starts the interval of timers that began or stopped running without a
+  // property writer noticing (an OnTimer assigned directly).
+  void SyncArmed() const;
+
+  std::vector<TTimer*> timers_;  // in creation order, which breaks deadline ties
   TTimeMs (*clock_)() = nullptr;
 };

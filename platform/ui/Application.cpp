@@ -1,0 +1,259 @@
+// Application.cpp: TApplication: the forms' windows and the one-threaded event loop.
+#include "ui/Application.h"
+
+#include <algorithm>
+#include <iostream>
+
+#include "core/SysUtils.h"
+#include "ui/DialogForm.h"
+#include "ui/MessageForm.h"
+#include "ui/Timer.h"
+
+TApplication* Application = nullptr;
+
+// The window a form is shown in; the form reports caption, cursor and close
+// requests through it.
+class TApplication::TWindow : public TFormHost {
+ public:
+  TWindow(TApplication& app, TForm& form, TWindowId id) : app_(app), form_(form), id_(id) {}
+
+  TForm& Form() const { return form_; }
+  TWindowId Id() const { return id_; }
+
+  void CaptionChanged(TForm& form) override { app_.Backend().SetCaption(id_, form.Caption()); }
+  void CursorChanged(TForm&, TCursor cursor) override { app_.Backend().SetCursor(id_, cursor); }
+  void CloseRequested(TForm& form) override { app_.CloseRequested(form); }
+
+ private:
+  TApplication& app_;
+  TForm& form_;
+  TWindowId id_;
+};
+
+TApplication::TApplication(std::unique_ptr<TBackend> backend) : backend_(std::move(backend)) {
+  if (!backend_) throw EInvalidOperation("The application needs a window system");
+  Application = this;
+}
+
+TApplication::~TApplication() {
+  try {
+    FreeForms();
+  } catch (...) {
+    // FreeForms reports what it can; nothing may leave a destructor.
+  }
+  if (Application == this) Application = nullptr;
+}
+
+void TApplication::AddForm(TForm* form) {
+  forms_.push_back(form);
+  if (!main_form_) main_form_ = form;
+  form->DoCreate();
+  OpenWindowFor(*form, false);
+}
+
+namespace {
+
+TWindowSpec SpecFor(const TForm& form, TWindowId centreOver, const TBitmap& icon) {
+  TWindowSpec spec;
+  spec.ClientWidth = form.ClientWidth();
+  spec.ClientHeight = form.ClientHeight();
+  spec.Caption = form.Caption();
+  spec.Resizable = form.BorderStyle == TFormBorderStyle::bsSizeable;
+  spec.Border = form.BorderStyle != TFormBorderStyle::bsNone;
+  spec.Minimize = (form.BorderIcons & biMinimize) != 0;
+  spec.Maximize = spec.Resizable && (form.BorderIcons & biMaximize) != 0;
+  switch (form.Position) {
+    case TPosition::poDesigned:
+      spec.Centred = false;
+      spec.Left = form.Left;
+      spec.Top = form.Top;
+      break;
+    case TPosition::poMainFormCenter:
+    case TPosition::poOwnerFormCenter:
+      spec.CentreOver = centreOver;
+      break;
+    default:
+      break;
+  }
+  spec.Icon = icon.Empty() ? nullptr : &icon;
+  return spec;
+}
+
+}  // namespace
+
+void TApplication::OpenWindowFor(TForm& form, bool modal) {
+  TWindowId over = (main_form_ && main_form_ != &form) ? WindowOf(*main_form_) : 0;
+  TWindowSpec spec = SpecFor(form, over, Icon);
+  spec.Modal = modal;
+  if (modal) spec.Minimize = false;
+  // Painted before the window shows, so its first frame is the whole form.
+  form.Invalidate();
+  form.PaintInvalidated();
+  const TWindowId id = backend_->OpenWindow(spec);
+  windows_.push_back(std::make_unique<TWindow>(*this, form, id));
+  form.SetHost(windows_.back().get());
+  const std::vector<TRect> rects = form.TakeChangedRects();
+  backend_->Present(id, form.Surface(), rects);
+  if (form.CurrentCursor() != crDefault) backend_->SetCursor(id, form.CurrentCursor());
+}
+
+void TApplication::CloseWindowOf(const TForm& form) {
+  auto it = std::find_if(windows_.begin(), windows_.end(), [&](const auto& w) { return &w->Form() == &form; });
+  if (it == windows_.end()) return;
+  (*it)->Form().SetHost(nullptr);
+  const TWindowId id = (*it)->Id();
+  windows_.erase(it);
+  backend_->CloseWindow(id);
+}
+
+TApplication::TWindow* TApplication::FindWindow(TWindowId id) const {
+  for (const auto& w : windows_)
+    if (w->Id() == id) return w.get();
+  return nullptr;
+}
+
+TForm* TApplication::FormOfWindow(TWindowId window) const {
+  TWindow* w = FindWindow(window);
+  return w ? &w->Form() : nullptr;
+}
+
+TWindowId TApplication::WindowOf(const TForm& form) const {
+  for (const auto& w : windows_)
+    if (&w->Form() == &form) return w->Id();
+  return 0;
+}
+
+void TApplication::CloseRequested(TForm& form) {
+  if (TDialogForm* dialog = ModalForm(); dialog == &form) {
+    dialog->SetModalResult(dialog->CancelResult);
+  } else if (&form == main_form_) {
+    Terminate();
+  } else {
+    CloseWindowOf(form);
+  }
+}
+
+int TApplication::Run() {
+  bool ok = true;
+  try {
+    PaintAndPresent();
+    while (!terminated_ && main_form_) ProcessOnePass(-1);
+  } catch (const std::exception& error) {
+    ShowException(error);
+    ok = false;
+  }
+  if (!FreeForms()) ok = false;
+  return ok ? 0 : 1;
+}
+
+void TApplication::ProcessOnePass(int maxWaitMs) {
+  PaintAndPresent();
+  TTimerQueue& timers = TTimerQueue::Instance();
+  int timeout = maxWaitMs;
+  if (const TTimeMs next = timers.NextDeadline(); next >= 0) {
+    const auto wait = static_cast<int>(std::clamp<TTimeMs>(next - timers.Now(), 0, 1 << 30));
+    timeout = timeout < 0 ? wait : std::min(timeout, wait);
+  }
+  if (std::optional<TInputEvent> event = backend_->WaitInput(timeout)) Dispatch(*event);
+  timers.FireDue();
+  PaintAndPresent();
+}
+
+void TApplication::Dispatch(const TInputEvent& event) {
+  TWindow* window = FindWindow(event.Window);
+  if (!window) return;
+  TForm& form = window->Form();
+  // While a dialog is modal, the windows under it take no input at all.
+  if (TDialogForm* dialog = ModalForm(); dialog && dialog != &form) return;
+  switch (event.Kind) {
+    case TInputKind::MouseDown: form.MouseDown(event.Button, event.Shift, event.X, event.Y); break;
+    case TInputKind::MouseMove: form.MouseMove(event.Shift, event.X, event.Y); break;
+    case TInputKind::MouseUp: form.MouseUp(event.Button, event.Shift, event.X, event.Y); break;
+    case TInputKind::KeyDown: form.KeyDown(event.Key, event.Shift); break;
+    case TInputKind::KeyUp: form.KeyUp(event.Key, event.Shift); break;
+    case TInputKind::Close: form.Close(); break;
+  }
+}
+
+void TApplication::PaintAndPresent() {
+  // Presenting may not open or close windows, but painting is the forms' own
+  // code: walk by index in case the list changes underneath.
+  for (std::size_t i = 0; i < windows_.size(); ++i) {
+    TWindow& window = *windows_[i];
+    TForm& form = window.Form();
+    form.PaintInvalidated();
+    const std::vector<TRect> rects = form.TakeChangedRects();
+    if (!rects.empty()) backend_->Present(window.Id(), form.Surface(), rects);
+  }
+}
+
+TModalResult TApplication::ShowModal(TDialogForm& dialog) {
+  // A press that opened the dialog will never see its release.
+  for (const auto& w : windows_) w->Form().CancelMouseCapture();
+  dialog.SetModalResult(mrNone);
+  OpenWindowFor(dialog, true);
+  modal_.push_back(&dialog);
+  struct TModalGuard {
+    TApplication& app;
+    TDialogForm& dialog;
+    ~TModalGuard() {
+      app.modal_.pop_back();
+      app.CloseWindowOf(dialog);
+    }
+  } guard{*this, dialog};
+  while (dialog.ModalResult() == mrNone && !terminated_) ProcessOnePass(-1);
+  return dialog.ModalResult() == mrNone ? dialog.CancelResult : dialog.ModalResult();
+}
+
+void TApplication::ShowException(const std::exception& error) {
+  const std::string text = error.what();
+  std::cerr << (Title.empty() ? std::string("Error") : Title) << ": " << text << std::endl;
+  // Shown even when the program is already ending, so the box must not see
+  // the loop as finished.
+  const bool wasTerminated = terminated_;
+  terminated_ = false;
+  try {
+    ShowMessageBox(text, TMsgDlgType::mtError, mbOK, Title.empty() ? MessageTypeTitle(TMsgDlgType::mtError) : Title);
+  } catch (const std::exception& again) {
+    std::cerr << "The error could not be shown in a window: " << again.what() << std::endl;
+  }
+  terminated_ = wasTerminated;
+}
+
+bool TApplication::FreeForms() {
+  bool ok = true;
+  while (!forms_.empty()) {
+    TForm* form = forms_.back();
+    try {
+      form->DoDestroy();
+    } catch (const std::exception& error) {
+      ShowException(error);
+      ok = false;
+    }
+    CloseWindowOf(*form);
+    forms_.pop_back();
+    if (form == main_form_) main_form_ = nullptr;
+    delete form;
+  }
+  return ok;
+}
+
+int RunApplication(const std::function<std::unique_ptr<TBackend>()>& openBackend,
+                   const std::function<void(TApplication&)>& start) {
+  std::unique_ptr<TBackend> backend;
+  try {
+    backend = openBackend();
+  } catch (const std::exception& error) {
+    std::cerr << error.what() << std::endl;
+    return 1;
+  }
+  TApplication app(std::move(backend));
+  try {
+    start(app);
+  } catch (const std::exception& error) {
+    app.ShowException(error);
+    return 1;  // the application's destructor frees what was created
+
+  }
+  return app.Run();
+}
