@@ -1,0 +1,142 @@
+// Hemibtn.h: THemisphereButton, the round shaded push button painted from three pictures.
+#pragma once
+
+#include <string>
+
+#include "graphics/Bitmap.h"
+#include "graphics/Font.h"
+#include "hemibtn/HemisphereImages.h"
+#include "ui/GraphicControl.h"
+
+// A windowless round button. It never draws with lines and fills at paint
+// time: it keeps an up image, a down image and a mask of its own size, which
+// it synthesises after every change of its look or size, or reads from a
+// stored layout, and paints by combining them with what is on the screen.
+class THemisphereButton : public TGraphicControl {
+ public:
+  explicit THemisphereButton(TComponent* owner);
+  ~THemisphereButton() override;
+
+  static const TClassInfo& StaticClassInfo();
+  const TClassInfo& ClassInfo() const override { return StaticClassInfo(); }
+
+  bool AllowAllUp() const { return FAllowAllUp; }
+  double AttenControl() const { return FAttenControl; }
+  THemisphereBevel BevelInner() const { return FBevelInner; }
+  THemisphereBevel BevelOuter() const { return FBevelOuter; }
+  int BevelWidth() const { return FBevelWidth; }
+  TColor BorderColor() const { return FBorderColor; }
+  TBorderStyle BorderStyle() const { return FBorderStyle; }
+  const std::string& Caption() const { return FCaption; }
+  bool Down() const { return FDown; }
+  TColor FaceColor() const { return FFaceColor; }
+  int FaceRed() const { return FFaceRed; }
+  int FaceGreen() const { return FFaceGreen; }
+  int FaceBlue() const { return FFaceBlue; }
+  bool FaceShaded() const { return FFaceShaded; }
+  bool FaceTransparent() const { return FFaceTransparent; }
+  // The caption's font: the button's own object, not the control's. Changing
+  // it in place does not rebuild the pictures; SetFont does.
+  TFont& Font() { return FFont; }
+  const TFont& Font() const { return FFont; }
+  const TBitmap& Glyph() const { return FGlyph; }
+  bool GlyphValid() const { return FGlyphValid; }
+  int GlyphIndex() const { return FGlyphIndex; }
+  bool GlyphMapped() const { return FGlyphMapped; }
+  bool GlyphShaded() const { return FGlyphShaded; }
+  bool GlyphTransparent() const { return FGlyphTransparent; }
+  int GroupIndex() const { return FGroupIndex; }
+  int NumGlyphs() const { return FNumGlyphs; }
+
+  // The writers compare with the old value, store, rebuild the pictures and
+  // ask for a repaint; the exceptions are noted.
+  void SetAllowAllUp(bool value);  // a group shares one value
+  void SetAttenControl(double value);
+  void SetBevelInner(THemisphereBevel value);
+  void SetBevelOuter(THemisphereBevel value);
+  void SetBevelWidth(int value);  // ignores values below 1
+  void SetBorderColor(TColor value);
+  void SetBorderStyle(TBorderStyle value);
+  void SetCaption(const std::string& value);
+  void SetDown(bool value);  // paints at once, without a rebuild
+  void SetFaceColor(TColor value);
+  void SetFaceShaded(bool value);
+  void SetFaceTransparent(bool value);
+  void SetFont(const TFont& font);  // never compares
+  // nullptr clears the glyph; a bitmap is copied, and a strip of square cells
+  // sets NumGlyphs by itself. Being handed the button's own glyph does nothing.
+  void SetGlyph(const TBitmap* bitmap);
+  void SetGlyphIndex(int value);  // 1..NumGlyphs; while loading any value from 1
+  void SetGlyphMapped(bool value);
+  void SetGlyphShaded(bool value);
+  void SetGlyphTransparent(bool value);
+  void SetGroupIndex(int value) { FGroupIndex = value; }
+  void SetNumGlyphs(int value);
+
+  // The point (control coordinates) is on the face inside the bevels, where presses count.
+  bool InsideFace(int x, int y) const;
+
+  // Synthesises the three pictures from the current settings; does nothing while loading.
+  void RebuildImages();
+  const TBitmap& ImageOut() const { return FImageOut; }
+  const TBitmap& ImageIn() const { return FImageIn; }
+  const TBitmap& ImageMask() const { return FImageMask; }
+
+  void SetBounds(int left, int top, int width, int height) override;
+  void Paint() override;
+  void DefineProperties(TFiler& filer) override;
+
+  // The button's own events; the control's events of the same names stay unassigned.
+  TNotifyEvent OnClick;
+  TNotifyEvent OnDblClick;
+  TMouseEvent OnMouseDown;
+  TMouseMoveEvent OnMouseMove;
+  TMouseEvent OnMouseUp;
+
+ protected:
+  void MouseDown(TMouseButton button, TShiftState shift, int x, int y) override;
+  void MouseMove(TShiftState shift, int x, int y) override;
+  void MouseUp(TMouseButton button, TShiftState shift, int x, int y) override;
+
+ private:
+  THemisphereAppearance Appearance() const;
+  void Changed();  // rebuild and ask for a repaint
+  template <class Fn>
+  void ForEachInGroup(Fn fn);
+
+  int FFaceRed = 128;
+  int FFaceGreen = 128;
+  int FFaceBlue = 128;
+  TBitmap FImageOut;
+  TBitmap FImageIn;
+  TBitmap FImageMask;
+  TBitmap FGlyph;
+  int FLastWidth = -1;
+  int FLastHeight = -1;
+  int FBevelWidth = 2;
+  int FGroupIndex = 0;
+  int FNumGlyphs = 1;
+  int FGlyphIndex = 1;
+  bool FGlyphValid = false;
+  bool FTracking = false;
+  bool FDownAtPress = false;
+  bool FDown = false;
+  bool FAllowAllUp = false;
+  bool FFaceShaded = true;
+  bool FGlyphShaded = true;
+  bool FGlyphMapped = false;
+  bool FGlyphTransparent = true;
+  bool FFaceTransparent = false;
+  TColor FBorderColor = clGray;
+  TColor FFaceColor = clGray;
+  THemisphereBevel FBevelOuter = hbLowered;
+  THemisphereBevel FBevelInner = hbNone;
+  TBorderStyle FBorderStyle = bsNone;
+  double FAttenControl = 1.0;
+  std::string FCaption;
+  TFont FFont;
+};
+
+// Makes "THemisphereButton" known to the layout reader. Call it before reading
+// a layout that holds such buttons; calling it again does no harm.
+void RegisterHemisphereButton();

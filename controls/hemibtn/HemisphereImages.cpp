@@ -1,0 +1,419 @@
+// HemisphereImages.cpp: the pixel-by-pixel synthesis of the round button's three pictures.
+//
+// [SECTION] Shading helpers
+// [SECTION] Bevel ring
+// [SECTION] Face pass
+// [SECTION] BuildHemisphereImages
+//
+// Every loop, every order of writes and every rounding below is part of the
+// look: later writes overwrite earlier ones, so reordering a loop changes
+// pixels. The rounding helpers are the platform's (Ceiling, Floor, halves to even).
+#include "hemibtn/HemisphereImages.h"
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+
+#include "core/Numeric.h"
+#include "graphics/Canvas.h"
+#include "hemibtn/WorkPicture.h"
+
+namespace {
+
+// The light comes along (-K, -K, +K): from the upper left and from the front.
+constexpr double K = 0.5773502692;
+constexpr double kInversePi = 0.31830988618379067154;
+constexpr int kRingMidGrey = 128;
+
+// ---------------------------------------------------------------------------
+// [SECTION] Shading helpers
+
+double Lighting(double a, double b, double c) { return -K * a - K * b + K * c; }
+
+int Clamp255(std::int64_t v) { return static_cast<int>(std::clamp<std::int64_t>(v, 0, 255)); }
+
+int Attenuate(int component, double k) { return Clamp255(RoundHalfEven(component * k) + component); }
+
+TColor AttenuateColor(int r, int g, int b, double k) {
+  return RGB(Attenuate(r, k), Attenuate(g, k), Attenuate(b, k));
+}
+
+int I(std::int64_t v) { return static_cast<int>(v); }
+
+void CopyWhole(TBitmap& dest, TBitmap& source, TCopyMode mode) {
+  const TRect whole{0, 0, dest.Width(), dest.Height()};
+  dest.Canvas().CopyMode = mode;
+  dest.Canvas().CopyRect(whole, source.Canvas(), whole);
+}
+
+void FilledEllipse(TBitmap& picture, int x1, int y1, int x2, int y2) {
+  TCanvas& canvas = picture.Canvas();
+  canvas.Pen.Color = clBlack;
+  canvas.Pen.Width = 1;
+  canvas.Brush.Color = clBlack;
+  canvas.Brush.Style = bsSolid;
+  canvas.Ellipse(x1, y1, x2, y2);
+}
+
+void FillWhite(TBitmap& picture) {
+  TCanvas& canvas = picture.Canvas();
+  canvas.Brush.Color = clWhite;
+  canvas.Brush.Style = bsSolid;
+  canvas.FillRect({0, 0, picture.Width(), picture.Height()});
+}
+
+// ---------------------------------------------------------------------------
+// [SECTION] Bevel ring
+
+struct TRingGeometry {
+  double Cx = 0;
+  double Cy = 0;
+  int BrushRadius = 0;
+  double Sign = 1;  // +1 raised (leaning outward), -1 lowered
+};
+
+TColor RingGrey(double s, double dx, double dy, double r, double len) {
+  const double a = s * dx / len;
+  const double b = s * dy / len;
+  const double c = r / len;
+  const int v = Clamp255(kRingMidGrey + RoundHalfEven(kRingMidGrey * Lighting(a, b, c)));
+  return RGB(v, v, v);
+}
+
+// One brush stamp: a square of offsets around a path point, each written to
+// the four mirrored quadrants. The offset (0, 0) has no normal and writes nothing.
+void Stamp(TBitmap& picture, const TRingGeometry& g, std::int64_t px, std::int64_t py) {
+  const int rb = g.BrushRadius;
+  for (std::int64_t j = py - rb; j <= py + rb; ++j) {
+    for (std::int64_t i = px - rb; i <= px + rb; ++i) {
+      if (i == 0 && j == 0) continue;
+      const double di = static_cast<double>(i);
+      const double dj = static_cast<double>(j);
+      const double r = std::sqrt(di * di + dj * dj);
+      const double len = std::sqrt(r * r + di * di + dj * dj);
+      const int right = I(Ceiling(g.Cx + di));
+      const int left = I(Floor(g.Cx - di));
+      const int up = I(Ceiling(g.Cy - dj));
+      const int down = I(Floor(g.Cy + dj));
+      picture.SetPixel(right, up, RingGrey(g.Sign, di, -dj, r, len));
+      picture.SetPixel(right, down, RingGrey(g.Sign, di, dj, r, len));
+      picture.SetPixel(left, down, RingGrey(g.Sign, -di, dj, r, len));
+      picture.SetPixel(left, up, RingGrey(g.Sign, -di, -dj, r, len));
+    }
+  }
+}
+
+// ---------------------------------------------------------------------------
+// [SECTION] Face pass
+
+struct TGlyphCell {
+  const TBitmap* Strip = nullptr;  // nullptr: no glyph
+  int Start = 0;
+  int Width = 0;
+  int Height = 0;
+  TColor TransparentColor = 0;
+};
+
+TGlyphCell GlyphCellOf(const THemisphereAppearance& a) {
+  TGlyphCell cell;
+  if (!a.GlyphValid || a.Glyph == nullptr) return cell;
+  const TBitmap& glyph = *a.Glyph;
+  cell.Strip = &glyph;
+  // The bottom-left pixel of the whole strip keys every cell.
+  cell.TransparentColor = glyph.GetPixel(0, glyph.Height() - 1);
+  cell.Height = glyph.Height();
+  // Fewer than one cell would divide by zero; such a strip is one cell.
+  if (a.NumGlyphs <= 1) {
+    cell.Width = glyph.Width();
+    cell.Start = 0;
+  } else {
+    cell.Width = glyph.Width() / a.NumGlyphs;
+    cell.Start = (a.GlyphIndex - 1) * cell.Width;
+  }
+  return cell;
+}
+
+class TFacePass {
+ public:
+  TFacePass(const THemisphereAppearance& a, TBitmap& upFace, TBitmap& downFace, TBitmap& faceDisk, TBitmap& mask,
+            int ringCount)
+      : a_(a),
+        up_(upFace),
+        down_(downFace),
+        faceDisk_(faceDisk),
+        mask_(mask),
+        cell_(GlyphCellOf(a)),
+        hw_(a.Width * 0.5),
+        hh_(a.Height * 0.5),
+        fw_(a.Width - a.BevelWidth * ringCount),
+        lastRow_(Floor((a.Height - a.BevelWidth * ringCount) * 0.5)),
+        red_(GetRValue(a.FaceColor)),
+        green_(GetGValue(a.FaceColor)),
+        blue_(GetBValue(a.FaceColor)) {}
+
+  void Run() {
+    for (std::int64_t j = 0; j <= lastRow_; ++j) Row(static_cast<double>(j));
+  }
+
+ private:
+  void Row(double j) {
+    const double v = j / hh_;
+    const int yUp = I(Floor(hh_ - j));
+    const int yDown = I(Ceiling(j + hh_));
+    const std::int64_t n = Ceiling(std::sqrt(1 - v * v) * fw_ * 0.5);
+    if (n <= 1) return;
+    for (std::int64_t step = 0; step <= n; ++step) {
+      const double i = static_cast<double>(step);
+      const double u = i / hw_;
+      const double z = 1 - std::sqrt(u * u + v * v);
+      const int xLeft = I(Floor(hw_ - i));
+      const int xRight = I(Ceiling(i + hw_));
+      Shade(xRight, yUp, u, -v, z);
+      Shade(xRight, yDown, u, v, z);
+      Shade(xLeft, yDown, -u, v, z);
+      Shade(xLeft, yUp, -u, -v, z);
+    }
+  }
+
+  // The glyph colour at this pixel, or nothing when the face shows here.
+  std::optional<TColor> GlyphAt(int x, int y, double a, double b, double c) const {
+    if (cell_.Strip == nullptr) return std::nullopt;
+    std::int64_t gx = 0;
+    std::int64_t gy = 0;
+    if (a_.GlyphMapped) {
+      // Wraps the cell over the dome: left column at the left rim, middle at the top.
+      gx = Floor(ArcTan2(c, -a) * (cell_.Width - 1) * kInversePi);
+      gy = Floor(ArcTan2(c, -b) * (cell_.Height - 1) * kInversePi);
+    } else {
+      gx = Floor(cell_.Width * 0.5 + x - hw_);
+      gy = Floor(cell_.Height * 0.5 + y - hh_);
+    }
+    if (gx < 0 || gx >= cell_.Width || gy < 0 || gy >= cell_.Height) return std::nullopt;
+    const TColor pixel = cell_.Strip->GetPixel(cell_.Start + I(gx), I(gy));
+    if (a_.GlyphTransparent && pixel == cell_.TransparentColor) return std::nullopt;
+    return pixel;
+  }
+
+  void Shade(int x, int y, double a, double b, double c) {
+    const std::optional<TColor> glyph = GlyphAt(x, y, a, b, c);
+    if (!glyph && a_.FaceTransparent) {
+      if (faceDisk_.GetPixel(x, y) != clWhite) mask_.SetPixel(x, y, clWhite);
+      return;
+    }
+    const int r = glyph ? GetRValue(*glyph) : red_;
+    const int g = glyph ? GetGValue(*glyph) : green_;
+    const int bl = glyph ? GetBValue(*glyph) : blue_;
+    if ((!glyph && a_.FaceShaded) || (glyph && a_.GlyphShaded)) {
+      const double k = Lighting(a, b, c) * a_.AttenControl;
+      up_.SetPixel(x, y, AttenuateColor(r, g, bl, k));
+      down_.SetPixel(x, y, AttenuateColor(r, g, bl, -k));
+    } else {
+      up_.SetPixel(x, y, RGB(r, g, bl));
+      down_.SetPixel(x, y, RGB(r, g, bl));
+    }
+  }
+
+  const THemisphereAppearance& a_;
+  TBitmap& up_;
+  TBitmap& down_;
+  TBitmap& faceDisk_;
+  TBitmap& mask_;
+  const TGlyphCell cell_;
+  const double hw_;
+  const double hh_;
+  const double fw_;
+  const std::int64_t lastRow_;
+  const int red_;
+  const int green_;
+  const int blue_;
+};
+
+// ---------------------------------------------------------------------------
+// [SECTION] BuildHemisphereImages steps
+
+// The work pictures of one synthesis; whatever exists is released on the way out.
+struct TWork {
+  TWork(int w, int h) : UpFace(w, h), Inverse(w, h), DownFace(w, h), BevelDisk(w, h), FaceDisk(w, h) {}
+  TWorkPicture UpFace;
+  TWorkPicture Inverse;
+  TWorkPicture DownFace;
+  TWorkPicture BevelDisk;
+  TWorkPicture FaceDisk;
+  std::optional<TWorkPicture> FirstRing;
+  std::optional<TWorkPicture> SecondRing;
+  int RingCount = 0;
+};
+
+void DrawDisksAndMask(const THemisphereAppearance& a, TWork& work, TBitmap& mask) {
+  const int w = a.Width;
+  const int h = a.Height;
+  const int b = a.BevelWidth;
+  const bool anyBevel = a.BevelOuter != hbNone || a.BevelInner != hbNone;
+  const bool bothBevels = a.BevelOuter != hbNone && a.BevelInner != hbNone;
+  if (anyBevel)
+    FilledEllipse(*work.BevelDisk, b, b, w - b, h - b);
+  else
+    FilledEllipse(*work.BevelDisk, 0, 0, w, h);
+  if (bothBevels)
+    FilledEllipse(*work.FaceDisk, 2 * b, 2 * b, w - 2 * b, h - 2 * b);
+  else
+    CopyWhole(*work.FaceDisk, *work.BevelDisk, SRCCOPY);
+  mask.SetSize(w, h);
+  FillWhite(mask);
+  FilledEllipse(mask, 0, 0, w, h);
+}
+
+void DrawRings(const THemisphereAppearance& a, TWork& work) {
+  const int w = a.Width;
+  const int h = a.Height;
+  const int b = a.BevelWidth;
+  if (a.BevelOuter == hbNone && a.BevelInner == hbNone) return;
+  work.RingCount = 1;
+  work.FirstRing.emplace(w, h);
+  TBitmap& first = **work.FirstRing;
+  if (a.BevelOuter == hbNone) {
+    const int r = I(Ceiling(b * 0.5));
+    DrawBevelRing(first, r, r, w - r, h - r, b, a.BevelInner == hbRaised);
+    CopyWhole(first, *work.BevelDisk, SRCAND);
+    return;
+  }
+  const int r = I(Floor(b * 0.5));
+  DrawBevelRing(first, r, r, w - r, h - r, b, a.BevelOuter == hbRaised);
+  CopyWhole(first, *work.BevelDisk, SRCAND);
+  if (a.BevelInner == hbNone) return;
+  work.RingCount = 2;
+  work.SecondRing.emplace(w, h);
+  TBitmap& second = **work.SecondRing;
+  const int r2 = I(Ceiling(b + b * 0.5));
+  DrawBevelRing(second, r2, r2, w - r2, h - r2, b, a.BevelInner == hbRaised);
+  CopyWhole(second, *work.FaceDisk, SRCAND);
+  CopyWhole(*work.Inverse, *work.BevelDisk, NOTSRCCOPY);
+  CopyWhole(second, *work.Inverse, SRCAND);
+}
+
+void DrawCaption(const THemisphereAppearance& a, TWork& work, TBitmap& mask) {
+  if (a.Caption.empty()) return;
+  TCanvas& up = work.UpFace->Canvas();
+  TCanvas& down = work.DownFace->Canvas();
+  if (a.Font) {
+    up.Font = *a.Font;
+    down.Font = *a.Font;
+  }
+  up.Brush.Style = bsClear;
+  down.Brush.Style = bsClear;
+  const int tw = up.TextWidth(a.Caption);
+  const int th = up.TextHeight(a.Caption);
+  const TPoint at = HemisphereCaptionOrigin(a.Width, a.Height, tw, th);
+  up.TextOut(at.X, at.Y, a.Caption);
+  down.TextOut(at.X, at.Y, a.Caption);
+  if (a.FaceTransparent) {
+    // The text keeps the face opaque under it; a mask takes no antialiasing.
+    TCanvas& m = mask.Canvas();
+    if (a.Font) m.Font = *a.Font;
+    m.Font.SetColor(clBlack);
+    m.Font.SetAntialiased(false);
+    m.Brush.Style = bsClear;
+    m.TextOut(at.X, at.Y, a.Caption);
+  }
+}
+
+void DrawBorder(TBitmap& image, TColor color, int e) {
+  TCanvas& canvas = image.Canvas();
+  canvas.Pen.Color = color;
+  canvas.Pen.Width = 1;
+  canvas.Brush.Style = bsClear;
+  canvas.Ellipse(e, e, image.Width() - e, image.Height() - e);
+}
+
+void Compose(const THemisphereAppearance& a, TWork& work, TBitmap& upImage, TBitmap& downImage) {
+  CopyWhole(*work.Inverse, *work.FaceDisk, NOTSRCCOPY);
+  if (work.RingCount > 0) {
+    CopyWhole(*work.UpFace, *work.Inverse, SRCAND);
+    CopyWhole(*work.DownFace, *work.Inverse, SRCAND);
+  }
+  upImage.SetSize(a.Width, a.Height);
+  CopyWhole(upImage, *work.UpFace, SRCCOPY);
+  downImage.SetSize(a.Width, a.Height);
+  CopyWhole(downImage, *work.DownFace, SRCCOPY);
+  for (std::optional<TWorkPicture>* ring : {&work.FirstRing, &work.SecondRing}) {
+    if (!*ring) continue;
+    CopyWhole(upImage, ***ring, SRCPAINT);
+    CopyWhole(downImage, ***ring, SRCPAINT);
+  }
+  if (a.BorderStyle == bsSingle) {
+    const int e = work.RingCount * a.BevelWidth;
+    DrawBorder(upImage, a.BorderColor, e);
+    DrawBorder(downImage, a.BorderColor, e);
+  }
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------
+// [SECTION] BuildHemisphereImages
+
+void DrawBevelRing(TBitmap& picture, int x1, int y1, int x2, int y2, int width, bool raised) {
+  TRingGeometry g;
+  g.BrushRadius = I(Ceiling(width * 0.5) + 1);
+  const double rx = (x2 - x1 - 1) * 0.5;
+  const double ry = (y2 - y1 - 1) * 0.5;
+  g.Cx = x1 + rx;
+  g.Cy = y1 + ry;
+  g.Sign = raised ? 1.0 : -1.0;
+
+  // Midpoint ellipse walk over the first quadrant, in doubles.
+  const double rx2 = rx * rx;
+  const double ry2 = ry * ry;
+  double x = 0;
+  double y = ry;
+  Stamp(picture, g, RoundHalfEven(x), RoundHalfEven(y));
+  double d1 = ry2 - rx2 * ry + rx2 * 0.25;
+  while (ry2 * (x + 1) < rx2 * (y - 0.5)) {
+    if (d1 < 0) {
+      d1 += ry2 * (2 * x + 3);
+      x += 1;
+    } else {
+      d1 += ry2 * (2 * x + 3) + rx2 * (-2 * y + 2);
+      x += 1;
+      y -= 1;
+    }
+    Stamp(picture, g, RoundHalfEven(x), RoundHalfEven(y));
+  }
+  double d2 = ry2 * (x + 0.5) * (x + 0.5) + rx2 * (y - 1) * (y - 1) - rx2 * ry2;
+  while (y > 0) {
+    if (d2 < 0) {
+      d2 += ry2 * (2 * x + 2) + rx2 * (-2 * y + 3);
+      x += 1;
+      y -= 1;
+    } else {
+      d2 += rx2 * (-2 * y + 3);
+      y -= 1;
+    }
+    Stamp(picture, g, RoundHalfEven(x), RoundHalfEven(y));
+  }
+}
+
+TPoint HemisphereCaptionOrigin(int w, int h, int tw, int th) {
+  return {I(RoundHalfEven((w - 2 - tw) * 0.5)), I(RoundHalfEven((h - 2 - th) * 0.5))};
+}
+
+int HemisphereWorkPicturesAlive() { return TWorkPicture::Alive(); }
+
+void BuildHemisphereImages(const THemisphereAppearance& a, TBitmap& upImage, TBitmap& downImage, TBitmap& mask) {
+  if (a.Width < 2 || a.Height < 2) return;
+  const auto after = [&a](int step) {
+    if (a.AfterStep) a.AfterStep(step);
+  };
+  TWork work(a.Width, a.Height);
+  after(2);
+  DrawDisksAndMask(a, work, mask);
+  after(3);
+  DrawRings(a, work);
+  after(4);
+  TFacePass(a, *work.UpFace, *work.DownFace, *work.FaceDisk, mask, work.RingCount).Run();
+  after(5);
+  DrawCaption(a, work, mask);
+  after(6);
+  Compose(a, work, upImage, downImage);
+  after(7);
+}

@@ -1,0 +1,64 @@
+// HemisphereImages.h: synthesis of the round button's up image, down image and mask.
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "graphics/Bitmap.h"
+#include "graphics/Color.h"
+#include "graphics/Font.h"
+#include "graphics/Types.h"
+
+enum THemisphereBevel { hbNone, hbLowered, hbRaised };
+
+enum TBorderStyle { bsNone, bsSingle };
+
+// Everything the synthesis reads. The round button fills one of these from its
+// own properties; tests and tools can fill one directly.
+struct THemisphereAppearance {
+  int Width = 25;
+  int Height = 25;
+  // Used through its three low bytes as they stand: a system colour reference
+  // is not resolved.
+  TColor FaceColor = clGray;
+  bool FaceShaded = true;
+  bool FaceTransparent = false;
+  double AttenControl = 1.0;
+  THemisphereBevel BevelOuter = hbLowered;
+  THemisphereBevel BevelInner = hbNone;
+  int BevelWidth = 2;
+  TBorderStyle BorderStyle = bsNone;
+  TColor BorderColor = clGray;
+  std::string Caption;
+  const TFont* Font = nullptr;  // required when Caption is not empty
+  const TBitmap* Glyph = nullptr;  // a strip of NumGlyphs cells; read only when GlyphValid
+  bool GlyphValid = false;
+  int NumGlyphs = 1;   // below 1 counts as one cell
+  int GlyphIndex = 1;  // 1-based cell, used when NumGlyphs is not 1
+  bool GlyphMapped = false;
+  bool GlyphShaded = true;
+  bool GlyphTransparent = true;
+  // Called after each numbered step (2 to 7) while the work pictures exist;
+  // lets tests make a step fail. Empty in normal use.
+  std::function<void(int step)> AfterStep;
+};
+
+// Rewrites the three pictures at the appearance's size. Below 2 pixels in
+// either direction it does nothing and the pictures keep what they held. The
+// work pictures are released whatever happens; errors go on to the caller.
+void BuildHemisphereImages(const THemisphereAppearance& appearance, TBitmap& upImage, TBitmap& downImage,
+                           TBitmap& mask);
+
+// Shades a ring of greys `width` wide around the ellipse path of the box
+// (x1, y1)-(x2, y2), lit from the upper left when raised, from the lower right
+// when not. Writes outside the picture are dropped.
+void DrawBevelRing(TBitmap& picture, int x1, int y1, int x2, int y2, int width, bool raised);
+
+// Where a caption of tw x th pixels starts on a button of w x h: centred on
+// the face, halves going to the even neighbour.
+TPoint HemisphereCaptionOrigin(int w, int h, int tw, int th);
+
+// Work pictures of the synthesis and the paint that exist right now; zero
+// whenever neither is running. Tests use it to see that a failing step
+// released them.
+int HemisphereWorkPicturesAlive();
