@@ -214,7 +214,11 @@ const TGlyph& TFontEngine::Impl::Glyph(TSizedFace& sized, char32_t cp, bool mono
   if (it != sized.Glyphs.end()) return it->second;
 
   TGlyph glyph;
-  const FT_Int32 flags = FT_LOAD_NO_BITMAP | (mono ? FT_LOAD_TARGET_MONO : FT_LOAD_TARGET_NORMAL);
+  // Both modes load the same lightly hinted outline, so text keeps its width
+  // and its letter positions whether or not it is antialiased; only the
+  // rasteriser differs. (Full hinting for monochrome breaks some glyphs of the
+  // Liberation faces at small sizes, e.g. the right side of a 13-pixel "0".)
+  const FT_Int32 flags = FT_LOAD_NO_BITMAP | FT_LOAD_TARGET_LIGHT;
   if (FT_Load_Glyph(sized.Face, index, flags) == 0) {
     FT_GlyphSlot slot = sized.Face->glyph;
     if (sized.Embolden) FT_GlyphSlot_Embolden(slot);

@@ -3,4 +3,10 @@ drawpoker_test(platform_graphics_test
   SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/BitmapTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/CanvasTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/FontTest.cpp
+  LIBS platform_graphics)
+
+# Runs with a font configuration of its own that offers no fonts.
+drawpoker_test(platform_font_missing_test
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/FontMissingTest.cpp
   LIBS platform_graphics)

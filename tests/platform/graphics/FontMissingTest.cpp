@@ -1,0 +1,46 @@
+// FontMissingTest.cpp: with a font configuration that offers no fonts, text
+// operations fail with an error that names the family. A program of its own,
+// because the font engine reads the configuration once per process.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <string>
+
+#include "core/SysUtils.h"
+#include "graphics/Bitmap.h"
+#include "graphics/Canvas.h"
+#include "graphics/FontEngine.h"
+
+namespace {
+
+class NoFontsTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    const std::string path = ::testing::TempDir() + "drawpoker-no-fonts.conf";
+    std::ofstream(path) << "<?xml version=\"1.0\"?>\n<!DOCTYPE fontconfig SYSTEM \"fonts.dtd\">\n"
+                           "<fontconfig></fontconfig>\n";
+    setenv("FONTCONFIG_FILE", path.c_str(), 1);
+  }
+};
+
+TEST_F(NoFontsTest, EveryTextOperationNamesTheMissingFamily) {
+  TBitmap bitmap(10, 10);
+  TCanvas& canvas = bitmap.Canvas();
+  canvas.Font.SetName("Arial");
+  const auto expectError = [](auto&& operation) {
+    try {
+      operation();
+      ADD_FAILURE() << "no error";
+    } catch (const EFontError& e) {
+      EXPECT_EQ(e.Message(), "No font found for the family \"Arial\"");
+    }
+  };
+  expectError([&] { canvas.TextWidth("Deal"); });
+  expectError([&] { canvas.TextHeight("Deal"); });
+  expectError([&] { canvas.TextOut(0, 0, "Deal"); });
+  expectError([&] { TFontEngine::Instance().ResolvedFile(canvas.Font); });
+  for (std::uint32_t p : bitmap.Pixels()) EXPECT_EQ(p, 0xFFFFFFu) << "nothing drawn";
+}
+
+}  // namespace
