@@ -14,7 +14,7 @@ constexpr int kIndexCentre = 7;
 constexpr int kIndexTop = 4;
 constexpr int kIndexSymbolTop = 16;
 constexpr int kIndexSymbolSize = 7;
-constexpr int kIndexAreaWidth = 15;
+constexpr int kIndexAreaWidth = 13;
 constexpr int kIndexAreaHeight = 25;
 
 // Pips: 13 x 13 centred on pixel columns 21, 35, 49 and rows 16, 37, 58, 79
