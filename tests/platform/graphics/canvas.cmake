@@ -2,6 +2,7 @@
 drawpoker_test(platform_graphics_test
   SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/BitmapTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/BitmapFileTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/CanvasTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/FontTest.cpp
   LIBS platform_graphics)
