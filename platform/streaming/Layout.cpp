@@ -1,0 +1,14 @@
+// Layout.cpp: the layout reading and writing entry points.
+#include "streaming/Layout.h"
+
+#include "graphics/Resources.h"
+#include "streaming/LayoutReader.h"
+#include "streaming/LayoutWriter.h"
+
+void ReadComponent(std::span<const std::uint8_t> bytes, TComponent& root) { TLayoutReader(bytes, root).Read(); }
+
+void ReadComponentResource(const std::string& resourceName, TComponent& root) {
+  ReadComponent(FindResource(resourceName), root);
+}
+
+std::vector<std::uint8_t> WriteComponent(TComponent& root) { return TLayoutWriter().Write(root); }

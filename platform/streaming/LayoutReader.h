@@ -1,0 +1,44 @@
+// LayoutReader.h: TLayoutReader, which applies a binary layout to a root component.
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "streaming/ByteReader.h"
+#include "streaming/LayoutValue.h"
+#include "ui/ClassInfo.h"
+
+class TComponent;
+
+class TLayoutReader {
+ public:
+  TLayoutReader(std::span<const std::uint8_t> bytes, TComponent& root) : in_(bytes), root_(root) {}
+  // Reads the whole layout; on failure frees what it created and rethrows.
+  void Read();
+
+ private:
+  void ReadRoot();
+  void ReadChildren(int depth);
+  void ReadChild(int depth);
+  TComponent* CreateChild(const std::string& className, const std::string& name);
+  void ReadProperties(TComponent& component);
+  void ReadProperty(TComponent& component, const std::string& name);
+  void ReadFontPart(TComponent& component, const TPropInfo& prop, const std::string& part, const std::string& fullName);
+  void ReadDefinedProperty(TComponent& component, const std::string& name);
+  void Apply(TComponent& component, const TPropInfo& prop, const TLayoutValue& value);
+  void ApplyEvent(TComponent& component, const TPropInfo& prop, const TLayoutValue& value);
+  std::int64_t SetBits(TComponent& component, const TPropInfo& prop, const TLayoutValue& value);
+  [[noreturn]] void NoSuchProperty(const TComponent& component, const std::string& name) const;
+  void Cleanup() noexcept;
+
+  TByteReader in_;
+  TComponent& root_;
+  std::vector<TComponent*> created_;  // freed again when reading fails
+  std::vector<TComponent*> read_;     // the root and every child, in reading order
+};
+
+// The message of a value of the wrong kind for a property.
+[[noreturn]] void ThrowWrongValueKind(const std::string& prop, const std::string& className, const char* expected,
+                                      const TLayoutValue& found);
