@@ -1,0 +1,239 @@
+// ALScrollingText.cpp: TALScrollingText: building the three images, composing a frame, and the timer's tick.
+#include "ticker/ALScrollingText.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "core/Numeric.h"
+#include "core/SysUtils.h"
+
+namespace {
+
+constexpr int kInitialWidth = 50;
+constexpr int kInitialHeight = 30;
+constexpr int kInitialSpeed = 20;
+constexpr int kInitialEdgeFadeWidth = 10;
+
+int ToInt(std::int64_t v) {
+  return static_cast<int>(
+      std::clamp<std::int64_t>(v, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
+
+}  // namespace
+
+TALScrollingText::TALScrollingText(TComponent* owner) : TGraphicControl(owner) {
+  FFadeBitmap = std::make_unique<TBitmap>();
+  FBufferBitmap = std::make_unique<TBitmap>();
+  FTextBitmap = std::make_unique<TBitmap>();
+  FTextBitmap->Transparent = true;
+  FTimer = std::make_unique<TTimer>(nullptr);
+  FTimer->SetOnTimer([this](TObject*) { TimerTick(); });
+  SetBounds(Left(), Top(), kInitialWidth, kInitialHeight);
+  FText = "Text";
+  SetSpeed(kInitialSpeed);
+  FEdgeFadeWidth = kInitialEdgeFadeWidth;
+  FBackgroundColor = clBlack;
+  FLayout = tlCenter;
+  FTextDirection = tdLeftToRight;
+  FPixelJump = 1;
+  FScrollPos = -Width();
+  // The font change builds the images a first time.
+  Font().SetColor(clWhite);
+}
+
+TALScrollingText::~TALScrollingText() {
+  // The timer goes first, so no tick can reach a half-destroyed control.
+  FTimer.reset();
+  FFadeBitmap.reset();
+  FBufferBitmap.reset();
+  FTextBitmap.reset();
+}
+
+const TClassInfo& TALScrollingText::StaticClassInfo() {
+  using C = TALScrollingText;
+  static const TClassInfo info =
+      TClassBuilder<C>("TALScrollingText", &TGraphicControl::StaticClassInfo())
+          // Text and Font have no default: a layout always holds them.
+          .String("Text", [](const C& c) { return c.Text(); }, [](C& c, const std::string& v) { c.SetText(v); })
+          .Int("Speed", [](const C& c) { return c.Speed(); }, [](C& c, std::int64_t v) { c.SetSpeed(ToInt(v)); },
+               kInitialSpeed)
+          .Color("BackgroundColor", [](const C& c) { return c.BackgroundColor(); },
+                 [](C& c, TColor v) { c.SetBackgroundColor(v); }, clBlack)
+          .Int("EdgeFadeWidth", [](const C& c) { return c.EdgeFadeWidth(); },
+               [](C& c, std::int64_t v) { c.SetEdgeFadeWidth(ToInt(v)); }, kInitialEdgeFadeWidth)
+          .Enum("Layout", {"tlTop", "tlCenter", "tlBottom"}, [](const C& c) { return static_cast<int>(c.Layout()); },
+                [](C& c, std::int64_t v) { c.SetLayout(static_cast<TTextLayout>(std::clamp<std::int64_t>(v, 0, 2))); },
+                static_cast<int>(tlCenter))
+          .Enum("TextDirection", {"tdLeftToRight", "tdRightToLeft"},
+                [](const C& c) { return static_cast<int>(c.TextDirection()); },
+                [](C& c, std::int64_t v) {
+                  c.SetTextDirection(static_cast<TTextDirection>(std::clamp<std::int64_t>(v, 0, 1)));
+                },
+                static_cast<int>(tdLeftToRight))
+          .Int("PixelJump", [](const C& c) { return c.PixelJump(); },
+               [](C& c, std::int64_t v) { c.SetPixelJump(ToInt(v)); }, 1)
+          .Font("Font", [](C& c) -> TFont& { return c.Font(); })
+          .Build();
+  return info;
+}
+
+void TALScrollingText::SetText(const std::string& text) {
+  if (text == FText) return;
+  FText = text;
+  BuildBitmaps();
+}
+
+void TALScrollingText::SetSpeed(int speed) {
+  if (speed == FSpeed) return;
+  FSpeed = speed;
+  FTimer->SetInterval(speed);
+}
+
+void TALScrollingText::SetBackgroundColor(TColor color) {
+  if (color == FBackgroundColor) return;
+  FBackgroundColor = color;
+  BuildBitmaps();
+}
+
+void TALScrollingText::SetEdgeFadeWidth(int width) {
+  if (width == FEdgeFadeWidth) return;
+  FEdgeFadeWidth = width;
+  BuildBitmaps();
+}
+
+void TALScrollingText::SetLayout(TTextLayout layout) {
+  if (layout == FLayout) return;
+  FLayout = layout;
+  BuildBitmaps();
+}
+
+void TALScrollingText::SetTextDirection(TTextDirection direction) {
+  if (direction == FTextDirection) return;
+  FTextDirection = direction;
+  FScrollPos = StartPosition();
+  BuildBitmaps();
+}
+
+int TALScrollingText::StartPosition() const {
+  return FTextDirection == tdLeftToRight ? Width() - FTextBitmap->Width() : 0;
+}
+
+TColor TALScrollingText::KeyColor() const {
+  // The key must differ from the background, or the whole stencil would be
+  // left out, and from the font colour; three candidates always leave one.
+  const TColor background = ColorToRGB(FBackgroundColor);
+  const TColor font = ColorToRGB(Font().Color());
+  for (TColor candidate : {clGreen, clRed, clBlue})
+    if (candidate != background && candidate != font) return candidate;
+  return clBlue;  // not reached
+}
+
+TColor TALScrollingText::FadeColor(TColor color1, TColor color2, int index, int count) {
+  if (index < 1 || index > count)
+    throw ERangeError("ColorIndex can't be less than 1 or greater than " + IntToStr(count));
+  const TColor c1 = ColorToRGB(color1), c2 = ColorToRGB(color2);
+  if (count == 1) return c1;
+  const auto channel = [&](int a, int b) { return a + MulDiv(index - 1, b - a, count - 1); };
+  return RGB(channel(GetRValue(c1), GetRValue(c2)), channel(GetGValue(c1), GetGValue(c2)),
+             channel(GetBValue(c1), GetBValue(c2)));
+}
+
+int TALScrollingText::TextTop(TTextLayout layout, int height, int textHeight) {
+  switch (layout) {
+    case tlTop: return 0;
+    case tlCenter: return height / 2 - textHeight / 2;
+    case tlBottom: return height - textHeight;
+  }
+  return 0;
+}
+
+void TALScrollingText::BuildBitmaps() {
+  BuildTextBitmap();
+  BuildFadeBitmap();
+  FBufferBitmap->SetSize(Width(), Height());
+  // A narrower text can leave the position before the new start; the panel
+  // would then show bare font colour until the pass wrapped. Start it afresh.
+  if (FScrollPos < Width() - FTextBitmap->Width() || FScrollPos > 0) FScrollPos = StartPosition();
+}
+
+void TALScrollingText::BuildTextBitmap() {
+  const int w = Width(), h = Height();
+  TCanvas& canvas = FTextBitmap->Canvas();
+  canvas.Font = Font();
+  // Only the key colour and the background may appear on the stencil, so the
+  // keyed draw leaves out exactly the letters.
+  canvas.Font.SetAntialiased(false);
+  const int textWidth = canvas.TextWidth(FText);
+  const int textHeight = canvas.TextHeight(FText);
+  FTextBitmap->SetSize(textWidth + 2 * w, h);
+  canvas.Brush.Color = FBackgroundColor;
+  canvas.Brush.Style = bsSolid;
+  canvas.FillRect({0, 0, FTextBitmap->Width(), h});
+  const TColor key = KeyColor();
+  FTextBitmap->SetTransparentColor(key);
+  FTextBitmap->Transparent = true;
+  canvas.Font.SetColor(key);
+  canvas.TextOut(w, TextTop(FLayout, h, textHeight), FText);
+}
+
+void TALScrollingText::BuildFadeBitmap() {
+  const int w = Width(), h = Height();
+  FFadeBitmap->SetSize(w, h);
+  TCanvas& canvas = FFadeBitmap->Canvas();
+  canvas.Brush.Color = Font().Color();
+  canvas.Brush.Style = bsSolid;
+  canvas.FillRect({0, 0, w, h});
+  canvas.Pen.Width = 1;
+  // Past the image's width both lines of a step fall outside it.
+  const int steps = std::min(FEdgeFadeWidth, w);
+  for (int i = 0; i < steps; ++i) {
+    canvas.Pen.Color = FadeColor(FBackgroundColor, Font().Color(), i + 1, FEdgeFadeWidth);
+    canvas.MoveTo(i, 0);
+    canvas.LineTo(i, h);
+    canvas.MoveTo(w - 1 - i, 0);
+    canvas.LineTo(w - 1 - i, h);
+  }
+}
+
+void TALScrollingText::Paint() {
+  const TRect panel = ClientRect();
+  TCanvas& buffer = FBufferBitmap->Canvas();
+  buffer.CopyMode = SRCCOPY;
+  buffer.CopyRect(panel, FFadeBitmap->Canvas(), panel);
+  buffer.Draw(FScrollPos, 0, *FTextBitmap);
+  TCanvas& canvas = Canvas();
+  canvas.CopyMode = SRCCOPY;
+  canvas.CopyRect(panel, buffer, panel);
+}
+
+bool TALScrollingText::CanPaint() const { return Parent() && Visible() && !IsLoading(); }
+
+void TALScrollingText::TimerTick() {
+  if (Enabled()) {
+    const std::int64_t start = Width() - FTextBitmap->Width();
+    std::int64_t pos = FScrollPos;
+    if (FTextDirection == tdLeftToRight) {
+      pos += FPixelJump;
+      if (pos >= 0) pos = start;
+    } else {
+      pos -= FPixelJump;
+      if (pos <= start) pos = 0;
+    }
+    FScrollPos = ToInt(pos);
+  }
+  // A timer must not raise: without a parent, hidden or loading there is nothing to paint on.
+  if (CanPaint()) Paint();
+}
+
+void TALScrollingText::Loaded() {
+  TGraphicControl::Loaded();
+  BuildBitmaps();
+  FScrollPos = StartPosition();
+}
+
+void TALScrollingText::FontChanged() {
+  TGraphicControl::FontChanged();
+  BuildBitmaps();
+}
+
+void RegisterScrollingText() { RegisterClass(TALScrollingText::StaticClassInfo()); }
