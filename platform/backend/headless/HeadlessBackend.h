@@ -1,0 +1,76 @@
+// HeadlessBackend.h: THeadlessBackend, windows without a screen, a virtual clock and scripted input.
+#pragma once
+
+#include <deque>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "ui/Backend.h"
+#include "ui/Timer.h"
+
+// Time stands still until a scripted wait lets it pass: the loop's wait for
+// input then moves the virtual clock on as far as the loop asked to sleep,
+// so timers fire as they would in real time, deadline by deadline. Input is
+// a queue of steps that the loop takes as if it came from the user; when the
+// loop would wait with nothing left to take, the backend raises instead of
+// hanging the test.
+class THeadlessBackend : public TBackend {
+ public:
+  // One step of the script: an input event, or a wait of some milliseconds.
+  struct TStep {
+    std::optional<TInputEvent> Input;
+    int WaitMs = 0;
+  };
+
+  // What a window is and what it shows, as far as the backend was told.
+  struct TWindowState {
+    TWindowSpec Spec;  // as opened; Icon points nowhere once open
+    bool HasIcon = false;
+    bool Open = true;
+    std::string Caption;
+    TCursor Cursor = crDefault;
+    TBitmap Screen;  // the presented pixels
+    int Presents = 0;
+    std::vector<TRect> LastRects;
+  };
+
+  // Puts the loop's clock on the virtual one, at 0.
+  THeadlessBackend();
+  ~THeadlessBackend() override;  // gives the loop real time back
+
+  TWindowId OpenWindow(const TWindowSpec& spec) override;
+  void CloseWindow(TWindowId window) override;
+  void SetCaption(TWindowId window, const std::string& caption) override;
+  void SetCursor(TWindowId window, TCursor cursor) override;
+  void Present(TWindowId window, const TBitmap& surface, std::span<const TRect> rects) override;
+  std::optional<TInputEvent> WaitInput(int timeoutMs) override;
+
+  static TTimeMs Now();
+
+  void Queue(const TInputEvent& event) { steps_.push_back({event, 0}); }
+  void QueueWait(int ms);
+  // Steps that go before everything queued so far (a dialog's own script).
+  void QueueFront(const std::vector<TStep>& steps);
+  bool HasSteps() const { return !steps_.empty(); }
+
+  // Called when a modal window has opened and the loop first waits inside
+  // it; queues the dialog's answer. Without it a modal window is an error.
+  std::function<void(TWindowId window)> OnModalWaiting;
+
+  const TWindowState& Window(TWindowId window) const;
+  // The windows in the order they opened, closed ones included.
+  std::vector<TWindowId> Windows() const;
+
+ private:
+  TWindowState& State(TWindowId window);
+  const TWindowState* OpenModal() const;
+
+  std::map<TWindowId, std::unique_ptr<TWindowState>> windows_;
+  TWindowId next_id_ = 1;
+  std::deque<TStep> steps_;
+  std::vector<TWindowId> modal_pending_;  // opened, their script not yet asked for
+};
