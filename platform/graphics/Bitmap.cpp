@@ -44,12 +44,12 @@ std::vector<std::uint8_t> EncodeFile8(std::span<const std::uint32_t> pixels, int
   const std::vector<std::uint8_t> dib = EncodeDib8(pixels, width, height);
   constexpr std::size_t kFileHeader = 14;
   constexpr std::uint32_t kInfoAndTable = 40 + 256 * 4;
-  std::vector<std::uint8_t> file(kFileHeader, 0);
+  std::vector<std::uint8_t> file(kFileHeader + dib.size(), 0);
   file[0] = 'B';
   file[1] = 'M';
-  PutLe32(file, 2, static_cast<std::uint32_t>(kFileHeader + dib.size()));
+  PutLe32(file, 2, static_cast<std::uint32_t>(file.size()));
   PutLe32(file, 10, static_cast<std::uint32_t>(kFileHeader + kInfoAndTable));
-  file.insert(file.end(), dib.begin(), dib.end());
+  std::copy(dib.begin(), dib.end(), file.begin() + kFileHeader);
   return file;
 }
 

@@ -18,13 +18,13 @@ constexpr int kMaxEllipseSide = 1 << 24;
 
 std::uint32_t Resolved(TColor color) { return static_cast<std::uint32_t>(ColorToRGB(color)) & kRgbMask; }
 
-std::uint32_t Combine(TCopyMode mode, std::uint32_t dest, std::uint32_t src) {
+void CheckCopyMode(TCopyMode mode) {
   switch (mode) {
-    case SRCCOPY: return src & kRgbMask;
-    case SRCAND: return dest & src & kRgbMask;
-    case SRCPAINT: return (dest | src) & kRgbMask;
-    case SRCERASE: return src & ~dest & kRgbMask;
-    case NOTSRCCOPY: return ~src & kRgbMask;
+    case SRCCOPY:
+    case SRCAND:
+    case SRCPAINT:
+    case SRCERASE:
+    case NOTSRCCOPY: return;
     default: throw EInvalidOperation("Unsupported copy mode");
   }
 }
@@ -250,27 +250,49 @@ void TCanvas::TextOut(int x, int y, std::string_view text) {
   Changed(changed);
 }
 
-void TCanvas::WriteBlock(int x, int y, const Block& block, TCopyMode mode, const std::uint32_t* key) {
-  const TRect clip = TargetClip();
-  const TRect area = Bounds(x + origin_.X, y + origin_.Y, block.Width, block.Height);
-  const TRect visible = area.Intersect(clip);
-  if (visible.IsEmpty()) return;
+namespace {
+
+// Applies op to every present, unkeyed source pixel; the mode is chosen once
+// per block rather than once per pixel.
+template <typename Op>
+void CombineRows(TBitmap& target, const TRect& visible, const TRect& area, int blockWidth,
+                 const std::vector<std::uint32_t>& pixels, const std::vector<std::uint8_t>& present,
+                 const std::uint32_t* key, Op op) {
   for (int ty = visible.Top; ty < visible.Bottom; ++ty) {
-    std::uint32_t* row = target_->ScanLine(ty);
-    const std::size_t base = static_cast<std::size_t>(ty - area.Top) * block.Width;
+    std::uint32_t* row = target.ScanLine(ty);
+    const std::size_t base = static_cast<std::size_t>(ty - area.Top) * blockWidth;
     for (int tx = visible.Left; tx < visible.Right; ++tx) {
       const std::size_t i = base + static_cast<std::size_t>(tx - area.Left);
-      if (!block.Present[i]) continue;
-      const std::uint32_t src = block.Pixels[i];
+      if (!present[i]) continue;
+      const std::uint32_t src = pixels[i];
       if (key != nullptr && src == *key) continue;
-      row[tx] = Combine(mode, row[tx], src);
+      row[tx] = op(row[tx], src) & kRgbMask;
     }
+  }
+}
+
+}  // namespace
+
+void TCanvas::WriteBlock(int x, int y, const Block& block, TCopyMode mode, const std::uint32_t* key) {
+  const TRect area = Bounds(x + origin_.X, y + origin_.Y, block.Width, block.Height);
+  const TRect visible = area.Intersect(TargetClip());
+  if (visible.IsEmpty()) return;
+  const auto run = [&](auto op) {
+    CombineRows(*target_, visible, area, block.Width, block.Pixels, block.Present, key, op);
+  };
+  switch (mode) {
+    case SRCCOPY: run([](std::uint32_t, std::uint32_t s) { return s; }); break;
+    case SRCAND: run([](std::uint32_t d, std::uint32_t s) { return d & s; }); break;
+    case SRCPAINT: run([](std::uint32_t d, std::uint32_t s) { return d | s; }); break;
+    case SRCERASE: run([](std::uint32_t d, std::uint32_t s) { return s & ~d; }); break;
+    case NOTSRCCOPY: run([](std::uint32_t, std::uint32_t s) { return ~s; }); break;
+    default: throw EInvalidOperation("Unsupported copy mode");
   }
   Changed(visible);
 }
 
 void TCanvas::CopyRect(const TRect& dest, TCanvas& source, const TRect& sourceRect) {
-  Combine(CopyMode, 0, 0);  // an unknown mode is an error even when nothing would be copied
+  CheckCopyMode(CopyMode);  // an unknown mode is an error even when nothing would be copied
   Block block;
   block.Width = std::max(0, std::min(dest.Width(), sourceRect.Width()));
   block.Height = std::max(0, std::min(dest.Height(), sourceRect.Height()));
@@ -305,6 +327,7 @@ void TCanvas::Draw(int x, int y, const TBitmap& bitmap) {
     const std::uint32_t key = Resolved(bitmap.TransparentColor());
     WriteBlock(x, y, block, SRCCOPY, &key);
   } else {
+    CheckCopyMode(CopyMode);
     WriteBlock(x, y, block, CopyMode, nullptr);
   }
 }
