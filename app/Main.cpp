@@ -1,0 +1,575 @@
+// Main.cpp: the card table: dealing, betting exchanges, the draw, the showdown and their animations.
+#include "app/Main.h"
+
+#include <string>
+
+#include "core/SysUtils.h"
+#include "engine/ChipValue.h"
+#include "engine/Showdown.h"
+#include "streaming/Layout.h"
+#include "ui/Dialogs.h"
+
+TFormDrawPoker* FormDrawPoker = nullptr;
+
+namespace {
+
+constexpr int kAnte = 10;
+constexpr int kAnimationInterval = 200;
+const char* const kTitleCaption = "ZINDLE'S DRAW POKER";
+const char* const kHoldCaption = "   Click on cards you want to keep";
+
+// The card control's value for an engine card value: 0 (two) .. 11 (king) are
+// 2 .. 13, the ace (12) is 1.
+int ControlValue(std::uint8_t engineValue) { return engineValue == 12 ? 1 : engineValue + 2; }
+
+template <class T>
+T* Bound(TForm& form, const char* name) {
+  TComponent* component = form.FindComponent(name);
+  auto* typed = dynamic_cast<T*>(component);
+  if (!typed) throw EReadError(std::string("The table layout has no component ") + name + " of the right class");
+  return typed;
+}
+
+}  // namespace
+
+void RegisterTableClasses() {
+  RegisterHemisphereButton();
+  RegisterCardControl();
+  RegisterScrollingText();
+  RegisterClass(TLabel::StaticClassInfo());
+  RegisterClass(TTimer::StaticClassInfo());
+  RegisterClass(TFormDrawPoker::StaticClassInfo());
+}
+
+const TClassInfo& TFormDrawPoker::StaticClassInfo() {
+  static const TClassInfo info = TClassBuilder<TFormDrawPoker>("TFormDrawPoker", &TForm::StaticClassInfo(), false)
+                                     .Build();
+  return info;
+}
+
+TFormDrawPoker::TFormDrawPoker(TComponent* owner) : TForm(owner) {
+  RegisterMethods();
+  ReadLayout(FindResource(kTableLayoutResource));
+}
+
+TFormDrawPoker::TFormDrawPoker(TComponent* owner, std::span<const std::uint8_t> layout) : TForm(owner) {
+  RegisterMethods();
+  ReadLayout(layout);
+}
+
+TFormDrawPoker::~TFormDrawPoker() {
+  if (FormDrawPoker == this) FormDrawPoker = nullptr;
+}
+
+void TFormDrawPoker::ReadLayout(std::span<const std::uint8_t> layout) {
+  RegisterTableClasses();
+  ReadComponent(layout, *this);
+  BindComponents();
+  OnKeyDown = TKeyEvent([this](TObject* s, TKey& k, TShiftState sh) { FormKeyDown(s, k, sh); });
+  OnKeyUp = TKeyEvent([this](TObject* s, TKey& k, TShiftState sh) { FormKeyUp(s, k, sh); });
+  FormDrawPoker = this;
+}
+
+void TFormDrawPoker::RegisterMethods() {
+  auto notify = [this](const char* name, void (TFormDrawPoker::*method)(TObject*)) {
+    RegisterMethod(name, TNotifyEvent::Function([this, method](TObject* sender) { (this->*method)(sender); }));
+  };
+  notify("FormCreate", &TFormDrawPoker::FormCreate);
+  notify("FormDestroy", &TFormDrawPoker::FormDestroy);
+  notify("HemBtnDealClick", &TFormDrawPoker::HemBtnDealClick);
+  notify("DealTimerTimer", &TFormDrawPoker::DealTimerTimer);
+  notify("HemBtnPassClick", &TFormDrawPoker::HemBtnPassClick);
+  notify("HemBtnBetClick", &TFormDrawPoker::HemBtnBetClick);
+  notify("HemBtnCallClick", &TFormDrawPoker::HemBtnCallClick);
+  notify("HemBtnFoldClick", &TFormDrawPoker::HemBtnFoldClick);
+  notify("HemBtn10Click", &TFormDrawPoker::HemBtn10Click);
+  notify("Card1Click", &TFormDrawPoker::Card1Click);
+  notify("HemBtnDrawClick", &TFormDrawPoker::HemBtnDrawClick);
+  notify("UserDrawTimerTimer", &TFormDrawPoker::UserDrawTimerTimer);
+  notify("ComputerDrawTimerTimer", &TFormDrawPoker::ComputerDrawTimerTimer);
+}
+
+void TFormDrawPoker::BindComponents() {
+  TCard** cards[] = {&Card1, &Card2, &Card3, &Card4, &Card5, &Card6, &Card7, &Card8, &Card9, &Card10};
+  for (int i = 0; i < 10; ++i) *cards[i] = Bound<TCard>(*this, ("Card" + std::to_string(i + 1)).c_str());
+  Scroll = Bound<TALScrollingText>(*this, "Scroll");
+  HemBtnDeal = Bound<THemisphereButton>(*this, "HemBtnDeal");
+  HemBtnCall = Bound<THemisphereButton>(*this, "HemBtnCall");
+  HemBtnPass = Bound<THemisphereButton>(*this, "HemBtnPass");
+  HemBtnFold = Bound<THemisphereButton>(*this, "HemBtnFold");
+  HemBtnDraw = Bound<THemisphereButton>(*this, "HemBtnDraw");
+  HemBtn10 = Bound<THemisphereButton>(*this, "HemBtn10");
+  HemBtn20 = Bound<THemisphereButton>(*this, "HemBtn20");
+  HemBtn50 = Bound<THemisphereButton>(*this, "HemBtn50");
+  HemBtn100 = Bound<THemisphereButton>(*this, "HemBtn100");
+  HemBtn200 = Bound<THemisphereButton>(*this, "HemBtn200");
+  HemBtnBet = Bound<THemisphereButton>(*this, "HemBtnBet");
+  HemBtnRaize = Bound<THemisphereButton>(*this, "HemBtnRaize");
+  TLabel** held[] = {&LblHeld1, &LblHeld2, &LblHeld3, &LblHeld4, &LblHeld5};
+  for (int i = 0; i < 5; ++i) *held[i] = Bound<TLabel>(*this, ("LblHeld" + std::to_string(i + 1)).c_str());
+  LblComputerBet = Bound<TLabel>(*this, "LblComputerBet");
+  LblPot = Bound<TLabel>(*this, "LblPot");
+  DealTimer = Bound<TTimer>(*this, "DealTimer");
+  ComputerDrawTimer = Bound<TTimer>(*this, "ComputerDrawTimer");
+  UserDrawTimer = Bound<TTimer>(*this, "UserDrawTimer");
+}
+
+// ---------------------------------------------------------------------------
+// Start and end of the window
+
+void TFormDrawPoker::FormCreate(TObject*) {
+  TCard* cards[] = {Card1, Card2, Card3, Card4, Card5, Card6, Card7, Card8, Card9, Card10};
+  for (std::size_t i = 1; i <= 10; ++i) FCardControls[i] = cards[i - 1];
+  THemisphereButton* chips[] = {HemBtn10, HemBtn20, HemBtn50, HemBtn100, HemBtn200};
+  for (std::size_t i = 1; i <= 5; ++i) FChips[i] = chips[i - 1];
+  Scroll->SetText("0");
+  FHandNo = -1;
+  FPack = std::make_unique<TPack>();
+  FComputer = std::make_unique<TComputerPlayer>();
+  FUser = std::make_unique<TUserPlayer>();
+  HemBtnDealClick(this);
+}
+
+void TFormDrawPoker::FormDestroy(TObject*) {
+  FPack.reset();
+  FComputer.reset();
+  FUser.reset();
+}
+
+// ---------------------------------------------------------------------------
+// The deal
+
+void TFormDrawPoker::HemBtnDealClick(TObject*) {
+  CompleteAnimations();
+  HideAllCards();
+  ++FHandNo;
+  SetCaption(kTitleCaption);
+  LblComputerBet->SetCaption("");
+  HideActionButtons();
+  ResetChips();
+  for (std::size_t i = 6; i <= 10; ++i) FCardControls[i]->SetShowDeck(true);
+  FRevealIndex = IsEvenHand() ? 6 : 1;
+  FPack->Shuffle();
+  FUser->Deal(*FPack);
+  FUser->SetMoney(FUser->FMoney - kAnte);
+  ShowBankroll();
+  FComputer->Deal(*FPack);
+  FPot = 2 * kAnte;
+  LblPot->SetCaption(IntToStr(FPot));
+  ShowHand(*FUser);
+  ShowHand(*FComputer);
+  DealTimer->SetEnabled(true);
+}
+
+void TFormDrawPoker::DealTimerTimer(TObject*) {
+  if (FRevealIndex > 10) {
+    if (IsEvenHand()) {
+      ComputerOpens();
+      if (FComputer->FPassed)
+        ShowPassBet();
+      else
+        ShowCallFoldRaise();
+    } else {
+      ShowPassBet();
+    }
+    DealTimer->SetEnabled(false);
+    return;
+  }
+  FCardControls[static_cast<std::size_t>(FRevealIndex)]->SetVisible(true);
+  if (IsEvenHand())
+    FRevealIndex += FRevealIndex < 6 ? 6 : -5;
+  else
+    FRevealIndex += (FRevealIndex < 6 || FRevealIndex == 10) ? 5 : -4;
+}
+
+void TFormDrawPoker::ShowHand(const TPokerPlayer& player) {
+  const std::size_t offset = dynamic_cast<const TUserPlayer*>(&player) ? 0 : 5;
+  for (int i = 1; i <= 5; ++i)
+    FCardControls[static_cast<std::size_t>(i) + offset]->SetCard(ControlValue(player.CardValue(i)),
+                                                                  player.CardSuit(i));
+}
+
+void TFormDrawPoker::RevealComputerCards() {
+  for (std::size_t i = 6; i <= 10; ++i) FCardControls[i]->SetShowDeck(false);
+}
+
+void TFormDrawPoker::HideAllCards() {
+  for (std::size_t i = 1; i <= 10; ++i) FCardControls[i]->SetVisible(false);
+}
+
+// ---------------------------------------------------------------------------
+// Buttons, chips and displays
+
+void TFormDrawPoker::ShowButton(THemisphereButton* button) {
+  button->SetEnabled(true);
+  button->SetVisible(true);
+}
+
+void TFormDrawPoker::HideButton(THemisphereButton* button) {
+  button->SetEnabled(false);
+  button->SetVisible(false);
+}
+
+void TFormDrawPoker::HideActionButtons() {
+  for (THemisphereButton* b : {HemBtnDeal, HemBtnDraw, HemBtnPass, HemBtnCall, HemBtnBet, HemBtnRaize, HemBtnFold})
+    HideButton(b);
+}
+
+void TFormDrawPoker::ShowPassBet() {
+  ShowButton(HemBtnPass);
+  ShowButton(HemBtnBet);
+}
+
+void TFormDrawPoker::ShowCallFoldRaise() {
+  ShowButton(HemBtnCall);
+  ShowButton(HemBtnFold);
+  ShowButton(HemBtnRaize);
+}
+
+void TFormDrawPoker::ResetChips() {
+  ChipValue = 10;
+  FChips[1]->SetFaceColor(clRed);
+  for (std::size_t i = 2; i <= 5; ++i) FChips[i]->SetFaceColor(clYellow);
+  for (std::size_t i = 1; i <= 5; ++i) ShowButton(FChips[i]);
+  // The 10 chip is the chosen one after every deal, as its colour says; a
+  // choice left over from the hand before would hide chips for no reason.
+  FChosenChip = FChips[1];
+}
+
+void TFormDrawPoker::HemBtn10Click(TObject* sender) {
+  for (std::size_t i = 1; i <= 5; ++i) FChips[i]->SetFaceColor(FChips[i] == sender ? clRed : clYellow);
+  auto* chip = dynamic_cast<THemisphereButton*>(sender);
+  ChipValue = StrToInt(chip->Caption());
+  FChosenChip = chip;
+}
+
+void TFormDrawPoker::SelectComputerChip() {
+  const std::int32_t amount = FComputer->FRaised ? FComputer->FRaise : FComputer->FBet;
+  THemisphereButton* chip = nullptr;
+  switch (amount) {
+    case 20: chip = HemBtn20; break;
+    case 50: chip = HemBtn50; break;
+    case 100: chip = HemBtn100; break;
+    case 200: chip = HemBtn200; break;
+    default: break;
+  }
+  if (chip) HemBtn10Click(chip);
+  HideSmallerChips();
+}
+
+void TFormDrawPoker::HideSmallerChips() {
+  for (std::size_t i = 1; i <= 5; ++i) {
+    if (FChips[i] == FChosenChip) break;
+    HideButton(FChips[i]);
+  }
+}
+
+void TFormDrawPoker::ShowBankroll() {
+  const std::int32_t money = FUser->FMoney;
+  Scroll->Font().SetColor(money < 0 ? clRed : clLime);
+  Scroll->SetText(IntToStr(money));
+}
+
+void TFormDrawPoker::ShowComputerAction() {
+  std::string text;
+  if (FComputer->FFolded)
+    text = "Fold";
+  else if (FComputer->FPassed)
+    text = "Pass";
+  else if (FComputer->FCalled)
+    text = "Call";
+  else if (FComputer->FRaised)
+    text = "Raise  " + IntToStr(FComputer->FRaise);
+  else
+    text = "Bet  " + IntToStr(FComputer->FBet);
+  LblComputerBet->SetCaption(text);
+}
+
+void TFormDrawPoker::AddToPot(const TPokerPlayer& player) {
+  FPot += player.FBet;
+  LblPot->SetCaption(IntToStr(FPot));
+}
+
+// ---------------------------------------------------------------------------
+// Betting exchanges
+
+void TFormDrawPoker::ComputerOpens() {
+  FComputer->OpenBet(*FUser);
+  if (FComputer->FBet > 10) SelectComputerChip();
+  ShowComputerAction();
+  AddToPot(*FComputer);
+}
+
+void TFormDrawPoker::ComputerAnswers() {
+  FComputer->Answer(*FUser);
+  if (FComputer->FBet > 10) SelectComputerChip();
+  ShowComputerAction();
+  AddToPot(*FComputer);
+}
+
+void TFormDrawPoker::EndOfExchange() {
+  if (FComputer->FDrawn)
+    Showdown();
+  else if (IsEvenHand())
+    StartComputerDraw();
+  else
+    StartHold();
+}
+
+void TFormDrawPoker::HemBtnPassClick(TObject*) {
+  CompleteAnimations();
+  LblComputerBet->SetCaption("");
+  HideActionButtons();
+  FUser->Pass();
+  if (IsEvenHand()) {
+    if (FComputer->FDrawn)
+      Showdown();
+    else
+      StartComputerDraw();
+    return;
+  }
+  ComputerOpens();
+  if (FComputer->FPassed) {
+    if (FComputer->FDrawn)
+      Showdown();
+    else
+      StartHold();
+  } else {
+    ShowCallFoldRaise();
+  }
+}
+
+void TFormDrawPoker::HemBtnBetClick(TObject* sender) {
+  CompleteAnimations();
+  LblComputerBet->SetCaption("");
+  if (sender == HemBtnRaize)
+    FUser->RaiseBy(*FComputer, ChipValue);
+  else
+    FUser->Bet(ChipValue);
+  HideActionButtons();
+  if (FUser->FBet > 10) HideSmallerChips();
+  AddToPot(*FUser);
+  ShowBankroll();
+  ComputerAnswers();
+  if (FComputer->FFolded)
+    Showdown();
+  else if (FComputer->FRaised)
+    ShowCallFoldRaise();
+  else
+    EndOfExchange();
+}
+
+void TFormDrawPoker::HemBtnCallClick(TObject*) {
+  CompleteAnimations();
+  LblComputerBet->SetCaption("");
+  HideActionButtons();
+  FUser->CallBet(*FComputer);
+  AddToPot(*FUser);
+  ShowBankroll();
+  EndOfExchange();
+}
+
+void TFormDrawPoker::HemBtnFoldClick(TObject*) {
+  if (MessageDlg("Are you sure you want to fold", TMsgDlgType::mtConfirmation, mbYes | mbNo, 0) != mrYes) return;
+  CompleteAnimations();
+  LblComputerBet->SetCaption("");
+  HideActionButtons();
+  ShowButton(HemBtnDeal);
+}
+
+// ---------------------------------------------------------------------------
+// Holding and drawing
+
+void TFormDrawPoker::StartHold() {
+  HideActionButtons();
+  ShowButton(HemBtnDraw);
+  for (std::size_t i = 1; i <= 5; ++i) FCardControls[i]->SetCursor(crHandPoint);
+  if (!IsEvenHand()) SetCaption(kHoldCaption);
+}
+
+TLabel* TFormDrawPoker::HeldLabel(int position) const {
+  TLabel* labels[] = {LblHeld1, LblHeld2, LblHeld3, LblHeld4, LblHeld5};
+  return labels[position - 1];
+}
+
+void TFormDrawPoker::ToggleHeld(int position) {
+  if (!HemBtnDraw->Enabled()) return;
+  TLabel* label = HeldLabel(position);
+  label->SetVisible(!label->Visible());
+}
+
+void TFormDrawPoker::Card1Click(TObject* sender) {
+  for (int k = 1; k <= 5; ++k)
+    if (FCardControls[static_cast<std::size_t>(k)] == sender) ToggleHeld(k);
+}
+
+void TFormDrawPoker::HemBtnDrawClick(TObject*) {
+  CompleteAnimations();
+  HideButton(HemBtnDraw);
+  SetCaption(kTitleCaption);
+  LblComputerBet->SetCaption("");
+  for (int k = 1; k <= 5; ++k) {
+    if (!HeldLabel(k)->Visible()) {
+      FUser->ReplaceCard(k);
+      FCardControls[static_cast<std::size_t>(k)]->SetVisible(false);
+    }
+  }
+  for (int k = 1; k <= 5; ++k) HeldLabel(k)->SetVisible(false);
+  FRevealIndex = 1;
+  ShowHand(*FUser);
+  UserDrawTimer->SetEnabled(true);
+  for (std::size_t i = 1; i <= 5; ++i) FCardControls[i]->SetCursor(crDefault);
+  if (IsEvenHand()) {
+    ComputerOpens();
+    if (FComputer->FPassed)
+      ShowPassBet();
+    else
+      ShowCallFoldRaise();
+  } else {
+    ShowPassBet();
+  }
+}
+
+void TFormDrawPoker::UserDrawTimerTimer(TObject*) {
+  if (FRevealIndex <= 5) {
+    TCard* card = FCardControls[static_cast<std::size_t>(FRevealIndex)];
+    if (!card->Visible()) card->SetVisible(true);
+    ++FRevealIndex;
+    return;
+  }
+  FinishUserDraw();
+}
+
+void TFormDrawPoker::FinishUserDraw() {
+  FUser->SortCards(1, 5);
+  ShowHand(*FUser);
+  FUser->Evaluate();
+  UserDrawTimer->SetEnabled(false);
+  if (!IsEvenHand()) StartComputerDraw();
+}
+
+void TFormDrawPoker::StartComputerDraw() {
+  FComputer->FPotAtDraw = FPot;
+  FComputer->Draw();
+  const int changed = FComputer->FChanged;
+  for (int i = 1; i <= changed; ++i) FCardControls[static_cast<std::size_t>(5 + i)]->SetVisible(false);
+  FRevealIndex = 6;
+  ComputerDrawTimer->SetEnabled(true);
+  if (IsEvenHand()) StartHold();
+}
+
+void TFormDrawPoker::ComputerDrawTimerTimer(TObject*) {
+  if (FRevealIndex <= 10) {
+    TCard* card = FCardControls[static_cast<std::size_t>(FRevealIndex)];
+    if (!card->Visible()) card->SetVisible(true);
+    ++FRevealIndex;
+    return;
+  }
+  FinishComputerDraw();
+}
+
+void TFormDrawPoker::FinishComputerDraw() {
+  const int changed = FComputer->FChanged;
+  std::string caption = "   Computer has changed " + IntToStr(changed) + (changed == 1 ? " card." : " cards.");
+  if (IsEvenHand()) caption += kHoldCaption;
+  SetCaption(caption);
+  FComputer->SortCards(1, 5);
+  FComputer->Evaluate();
+  ShowHand(*FComputer);
+  ComputerDrawTimer->SetEnabled(false);
+}
+
+bool TFormDrawPoker::AnimationRunning() const {
+  return UserDrawTimer->Enabled() || ComputerDrawTimer->Enabled();
+}
+
+// A click that starts an animation, decides on the computer's draw or ends the
+// hand first brings every running draw animation to its end, as if its
+// remaining ticks had come at once. The two draws share FRevealIndex, and an
+// odd hand's user draw goes on into the computer's, so this loops until
+// neither runs; each tick moves the index on, so it ends within a dozen steps.
+void TFormDrawPoker::CompleteAnimations() {
+  while (AnimationRunning()) {
+    if (ComputerDrawTimer->Enabled())
+      ComputerDrawTimerTimer(ComputerDrawTimer);
+    else
+      UserDrawTimerTimer(UserDrawTimer);
+  }
+}
+
+// ---------------------------------------------------------------------------
+// The showdown
+
+const TPokerPlayer* TFormDrawPoker::Winner() const { return BetterHand(*FUser, *FComputer); }
+
+void TFormDrawPoker::Showdown() {
+  if (!FComputer->FFolded) RevealComputerCards();
+  const TPokerPlayer* winner = Winner();
+  if (winner == FUser.get() || FComputer->FFolded) {
+    SetCaption("     YOU WIN");
+    FUser->SetMoney(FUser->FMoney + FPot);
+  } else if (winner == FComputer.get()) {
+    SetCaption("     YOU LOSE");
+  } else {
+    SetCaption("     EQUAL HANDS  SPLIT POT");
+    FUser->SetMoney(FUser->FMoney + FPot / 2);
+  }
+  FPot = 0;
+  // The ticker shows the settled bankroll at once rather than at the next deal.
+  ShowBankroll();
+  ShowButton(HemBtnDeal);
+}
+
+// ---------------------------------------------------------------------------
+// Keyboard play: each key acts exactly as a click on its button would, and
+// only while that button is visible and enabled.
+
+THemisphereButton* TFormDrawPoker::ButtonForKey(TKey key) const {
+  switch (key) {
+    case 'D': return HemBtnDeal;
+    case VK_RETURN: return HemBtnDraw;
+    case 'P': return HemBtnPass;
+    case 'B': return HemBtnBet;
+    case 'C': return HemBtnCall;
+    case 'R': return HemBtnRaize;
+    case 'F': return HemBtnFold;
+    default: return nullptr;
+  }
+}
+
+void TFormDrawPoker::FormKeyDown(TObject*, TKey& key, TShiftState) {
+  if (key >= '1' && key <= '5') {
+    ToggleHeld(key - '0');
+    return;
+  }
+  if (key == VK_LEFT || key == VK_RIGHT) {
+    ChooseNeighbourChip(key == VK_LEFT ? -1 : 1);
+    return;
+  }
+  THemisphereButton* button = ButtonForKey(key);
+  if (!button || !button->Visible() || !button->Enabled() || key_pressed_button_) return;
+  // Shown pressed while the key is held; the click comes with the release.
+  key_pressed_button_ = button;
+  button->SetDown(true);
+}
+
+void TFormDrawPoker::FormKeyUp(TObject*, TKey& key, TShiftState) {
+  THemisphereButton* button = key_pressed_button_;
+  if (!button || ButtonForKey(key) != button) return;
+  key_pressed_button_ = nullptr;
+  if (button->Visible() && button->Enabled()) button->OnClick(button);
+  button->SetDown(false);
+}
+
+void TFormDrawPoker::ChooseNeighbourChip(int step) {
+  int current = 1;
+  for (int i = 1; i <= 5; ++i)
+    if (FChips[static_cast<std::size_t>(i)] == FChosenChip) current = i;
+  for (int i = current + step; i >= 1 && i <= 5; i += step) {
+    THemisphereButton* chip = FChips[static_cast<std::size_t>(i)];
+    if (chip->Visible() && chip->Enabled()) {
+      HemBtn10Click(chip);
+      return;
+    }
+  }
+}

@@ -1,0 +1,154 @@
+// Main.h: TFormDrawPoker, the card table: its controls, the hand flow and the animations.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <span>
+
+#include "card/Card.h"
+#include "engine/Computer.h"
+#include "engine/Pack.h"
+#include "engine/User.h"
+#include "hemibtn/Hemibtn.h"
+#include "ticker/ALScrollingText.h"
+#include "ui/Form.h"
+#include "ui/Label.h"
+#include "ui/Timer.h"
+
+// The name the table's layout is built into the program under.
+inline constexpr const char* kTableLayoutResource = "TFORMDRAWPOKER";
+
+// Registers every class the table's layout creates; safe to call more than once.
+void RegisterTableClasses();
+
+// 1-based fixed array, numbered as the table numbers its cards and chips.
+template <class T, std::size_t N>
+class TOneBased {
+ public:
+  T& operator[](std::size_t i) { return items_.at(i - 1); }
+  const T& operator[](std::size_t i) const { return items_.at(i - 1); }
+  static constexpr std::size_t Count() { return N; }
+
+ private:
+  std::array<T, N> items_{};
+};
+
+class TFormDrawPoker : public TForm {
+ public:
+  // Reads the table's layout from the program's resources.
+  explicit TFormDrawPoker(TComponent* owner);
+  // Reads the given layout instead (the build's picture baking uses this).
+  TFormDrawPoker(TComponent* owner, std::span<const std::uint8_t> layout);
+  ~TFormDrawPoker() override;
+
+  static const TClassInfo& StaticClassInfo();
+  const TClassInfo& ClassInfo() const override { return StaticClassInfo(); }
+
+  // Components of the layout, bound by name after reading it.
+  TCard* Card1 = nullptr;
+  TCard* Card2 = nullptr;
+  TCard* Card3 = nullptr;
+  TCard* Card4 = nullptr;
+  TCard* Card5 = nullptr;
+  TCard* Card6 = nullptr;
+  TCard* Card7 = nullptr;
+  TCard* Card8 = nullptr;
+  TCard* Card9 = nullptr;
+  TCard* Card10 = nullptr;
+  TALScrollingText* Scroll = nullptr;
+  THemisphereButton* HemBtnDeal = nullptr;
+  THemisphereButton* HemBtnCall = nullptr;
+  THemisphereButton* HemBtnPass = nullptr;
+  THemisphereButton* HemBtnFold = nullptr;
+  THemisphereButton* HemBtnDraw = nullptr;
+  THemisphereButton* HemBtn10 = nullptr;
+  THemisphereButton* HemBtn20 = nullptr;
+  THemisphereButton* HemBtn50 = nullptr;
+  THemisphereButton* HemBtn100 = nullptr;
+  THemisphereButton* HemBtn200 = nullptr;
+  THemisphereButton* HemBtnBet = nullptr;
+  THemisphereButton* HemBtnRaize = nullptr;
+  TLabel* LblHeld1 = nullptr;
+  TLabel* LblHeld2 = nullptr;
+  TLabel* LblHeld3 = nullptr;
+  TLabel* LblHeld4 = nullptr;
+  TLabel* LblHeld5 = nullptr;
+  TLabel* LblComputerBet = nullptr;
+  TLabel* LblPot = nullptr;
+  TTimer* DealTimer = nullptr;
+  TTimer* ComputerDrawTimer = nullptr;
+  TTimer* UserDrawTimer = nullptr;
+
+  // The window's events and the handlers the layout names.
+  void FormCreate(TObject* sender);
+  void FormDestroy(TObject* sender);
+  void FormKeyDown(TObject* sender, TKey& key, TShiftState shift);
+  void FormKeyUp(TObject* sender, TKey& key, TShiftState shift);
+  void HemBtnDealClick(TObject* sender);
+  void DealTimerTimer(TObject* sender);
+  void HemBtnPassClick(TObject* sender);
+  void HemBtnBetClick(TObject* sender);
+  void HemBtnCallClick(TObject* sender);
+  void HemBtnFoldClick(TObject* sender);
+  void HemBtn10Click(TObject* sender);
+  void Card1Click(TObject* sender);
+  void HemBtnDrawClick(TObject* sender);
+  void UserDrawTimerTimer(TObject* sender);
+  void ComputerDrawTimerTimer(TObject* sender);
+
+  // Table operations.
+  bool IsEvenHand() const { return (FHandNo & 1) == 0; }
+  void ShowHand(const TPokerPlayer& player);
+  void RevealComputerCards();
+  void HideAllCards();
+  void ShowButton(THemisphereButton* button);
+  void HideButton(THemisphereButton* button);
+  void HideActionButtons();
+  void ShowPassBet();
+  void ShowCallFoldRaise();
+  void ResetChips();
+  void SelectComputerChip();
+  void HideSmallerChips();
+  void ShowBankroll();
+  void ShowComputerAction();
+  void AddToPot(const TPokerPlayer& player);
+  void StartHold();
+  void StartComputerDraw();
+  void Showdown();
+  // The better hand of the two players, or nullptr for equal hands.
+  const TPokerPlayer* Winner() const;
+
+  // True while a draw animation still has cards to bring back.
+  bool AnimationRunning() const;
+
+  std::unique_ptr<TPack> FPack;
+  std::unique_ptr<TUserPlayer> FUser;
+  std::unique_ptr<TComputerPlayer> FComputer;
+  std::int32_t FHandNo = -1;
+  std::int32_t FPot = 0;
+  std::int32_t FRevealIndex = 0;
+  TOneBased<TCard*, 10> FCardControls;
+  TOneBased<THemisphereButton*, 5> FChips;
+  THemisphereButton* FChosenChip = nullptr;
+
+ private:
+  void RegisterMethods();
+  void ReadLayout(std::span<const std::uint8_t> layout);
+  void BindComponents();
+  void ComputerOpens();
+  void ComputerAnswers();
+  void EndOfExchange();
+  void CompleteAnimations();
+  void FinishUserDraw();
+  void FinishComputerDraw();
+  TLabel* HeldLabel(int position) const;
+  THemisphereButton* ButtonForKey(TKey key) const;
+  void ChooseNeighbourChip(int step);
+  void ToggleHeld(int position);
+
+  THemisphereButton* key_pressed_button_ = nullptr;
+};
+
+// The form the program runs; set while it exists.
+extern TFormDrawPoker* FormDrawPoker;
