@@ -46,37 +46,32 @@ struct TSpan {
   int Right;
 };
 
-// The rows of the filled ellipse inscribed in a w x h box. A pixel belongs to
-// it when its centre lies inside the ellipse; the test runs on doubled
-// integer coordinates, so it is exact and the result is symmetric. Two rules
-// keep thin boxes sane: every row keeps its middle pixel (two for an even
-// width), and the middle row or rows span the whole width, so the shape always
-// touches all four sides of its box.
-std::vector<TSpan> EllipseRows(int w, int h) {
-  std::vector<TSpan> rows(static_cast<std::size_t>(h));
+// Row r of the filled ellipse inscribed in a w x h box. A pixel belongs to it
+// when its centre lies inside the ellipse; the test runs on doubled integer
+// coordinates, so it is exact and the shape is symmetric. Two rules keep thin
+// boxes sane: every row keeps its middle pixel (two for an even width), and the
+// middle row or rows span the whole width, so the shape always touches all
+// four sides of its box. Rows outside the box are empty (Left > Right).
+TSpan EllipseRow(int w, int h, int r) {
+  if (r < 0 || r >= h) return {1, 0};
   const __int128 W = w, H = h;
   const int minExtent = (w % 2 == 0) ? 1 : 0;  // ex has the parity of w + 1
-  for (int r = 0; r < h; ++r) {
-    const __int128 ey = 2 * r + 1 - h;
-    const __int128 bound = W * W * (H * H - ey * ey);  // ex^2 * H^2 <= bound
-    long long e = static_cast<long long>(std::sqrt(static_cast<long double>(bound)) / h);
-    while (e > 0 && static_cast<__int128>(e) * e * H * H > bound) --e;
-    while (static_cast<__int128>(e + 1) * (e + 1) * H * H <= bound) ++e;
-    if ((e % 2) != minExtent) --e;
-    e = std::clamp<long long>(e, minExtent, w - 1);
-    const bool middleRow = (h % 2 == 1) ? (2 * r + 1 == h) : (r == h / 2 - 1 || r == h / 2);
-    if (middleRow) e = w - 1;
-    rows[static_cast<std::size_t>(r)] = {static_cast<int>((w - 1 - e) / 2), static_cast<int>((w - 1 + e) / 2)};
-  }
-  return rows;
+  const __int128 ey = 2 * static_cast<__int128>(r) + 1 - h;
+  const __int128 bound = W * W * (H * H - ey * ey);  // ex^2 * H^2 <= bound
+  long long e = static_cast<long long>(std::sqrt(static_cast<long double>(bound)) / h);
+  while (e > 0 && static_cast<__int128>(e) * e * H * H > bound) --e;
+  while (static_cast<__int128>(e + 1) * (e + 1) * H * H <= bound) ++e;
+  if ((e % 2) != minExtent) --e;
+  e = std::clamp<long long>(e, minExtent, w - 1);
+  const bool middleRow = (h % 2 == 1) ? (2 * r + 1 == h) : (r == h / 2 - 1 || r == h / 2);
+  if (middleRow) e = w - 1;
+  return {static_cast<int>((w - 1 - e) / 2), static_cast<int>((w - 1 + e) / 2)};
 }
 
-// The pixels of the row that have all four neighbours inside the ellipse.
-TSpan InteriorOfRow(const std::vector<TSpan>& rows, std::size_t r) {
-  if (r == 0 || r + 1 >= rows.size()) return {1, 0};
-  const TSpan& up = rows[r - 1];
-  const TSpan& row = rows[r];
-  const TSpan& down = rows[r + 1];
+// The pixels of row r that have all four neighbours inside the ellipse.
+TSpan EllipseInterior(int w, int h, int r) {
+  if (r <= 0 || r + 1 >= h) return {1, 0};
+  const TSpan up = EllipseRow(w, h, r - 1), row = EllipseRow(w, h, r), down = EllipseRow(w, h, r + 1);
   return {std::max({row.Left + 1, up.Left, down.Left}), std::min({row.Right - 1, up.Right, down.Right})};
 }
 
@@ -166,21 +161,20 @@ void TCanvas::Ellipse(int x1, int y1, int x2, int y2) {
   // The pen runs along the inside of the box; the brush fills what lies
   // inside the pen, i.e. the interior of the ellipse inset by the pen width - 1.
   const int inset = std::max(Pen.Width, 1) - 1;
-  const std::vector<TSpan> outer = EllipseRows(static_cast<int>(w), static_cast<int>(h));
-  const int innerW = static_cast<int>(w) - 2 * inset, innerH = static_cast<int>(h) - 2 * inset;
-  const std::vector<TSpan> inner = (innerW > 0 && innerH > 0) ? EllipseRows(innerW, innerH) : std::vector<TSpan>{};
+  const int boxW = static_cast<int>(w), boxH = static_cast<int>(h);
+  const int innerW = boxW - 2 * inset, innerH = boxH - 2 * inset;
   const std::uint32_t pen = Resolved(Pen.Color);
   const std::uint32_t brush = Resolved(Brush.Color);
 
+  // Only the rows inside the clip are computed.
   const int firstRow = std::max(0, clip.Top - box.Top);
-  const int lastRow = std::min(static_cast<int>(h), clip.Bottom - box.Top);
+  const int lastRow = std::min(boxH, clip.Bottom - box.Top);
   for (int r = firstRow; r < lastRow; ++r) {
     const int y = box.Top + r;
-    const TSpan span = outer[static_cast<std::size_t>(r)];
+    const TSpan span = EllipseRow(boxW, boxH, r);
     TSpan fill{1, 0};
-    const int ir = r - inset;
-    if (ir >= 0 && ir < innerH) {
-      fill = InteriorOfRow(inner, static_cast<std::size_t>(ir));
+    if (innerW > 0 && innerH > 0) {
+      fill = EllipseInterior(innerW, innerH, r - inset);
       fill = {fill.Left + inset, fill.Right + inset};
     }
     if (fill.Left > fill.Right) {

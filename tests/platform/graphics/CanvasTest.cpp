@@ -158,6 +158,18 @@ TEST(EllipseTest, ReversedCornersDrawTheSameBox) {
   EXPECT_EQ(Art(a), Art(b));
 }
 
+TEST(EllipseTest, HugeBoxesAreDrawnOnlyWhereVisible) {
+  TBitmap b(10, 10);
+  b.Canvas().Pen.Color = clRed;
+  b.Canvas().Brush.Color = clBlue;
+  b.Canvas().Ellipse(-1000000, -1000000, 1000010, 1000010);  // the view lies deep inside
+  for (std::uint32_t p : b.Pixels()) EXPECT_EQ(p, static_cast<std::uint32_t>(clBlue));
+  b.Canvas().Ellipse(5, -1000000, 2000000, 1000010);  // the left rim crosses the view
+  EXPECT_EQ(b.GetPixel(5, 5), clRed);
+  EXPECT_EQ(b.GetPixel(6, 5), clBlue);
+  EXPECT_EQ(b.GetPixel(4, 5), clBlue);
+}
+
 TEST(EllipseTest, EmptyBoxesDrawNothing) {
   TBitmap b(6, 6);
   b.Canvas().Pen.Color = kInk;
