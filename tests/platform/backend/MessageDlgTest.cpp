@@ -1,0 +1,211 @@
+// MessageDlgTest.cpp: the modal message box on the headless backend: answers, keys, titles, and the loop around it.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+
+#include "TestForms.h"
+#include "headless/HeadlessApp.h"
+#include "ui/Dialogs.h"
+#include "ui/MessageForm.h"
+#include "ui/Timer.h"
+
+namespace {
+
+// The main form asks the fold question when its pad is clicked.
+class TAskingForm : public TRecordingForm {
+ public:
+  explicit TAskingForm(TComponent* owner) : TRecordingForm(owner) {
+    Pad->OnClick = [this](TObject*) {
+      Log.push_back("ask");
+      Answer = MessageDlg("Are you sure you want to fold", TMsgDlgType::mtConfirmation, mbYes | mbNo);
+      Log.push_back("answered");
+    };
+  }
+  TModalResult Answer = mrNone;
+};
+
+TEST(MessageDlg, AnswersComeBackByButtonAndByKey) {
+  struct Case {
+    const char* name;
+    std::function<void(THeadlessDialogScript&)> answer;
+    TModalResult expected;
+  };
+  const Case cases[] = {
+      {"Yes button", [](THeadlessDialogScript& s) { s.Answer(mrYes); }, mrYes},
+      {"No button", [](THeadlessDialogScript& s) { s.Answer(mrNo); }, mrNo},
+      {"Y", [](THeadlessDialogScript& s) { s.Key('Y'); }, mrYes},
+      {"N", [](THeadlessDialogScript& s) { s.Key('N'); }, mrNo},
+      {"Return presses the default", [](THeadlessDialogScript& s) { s.Key(VK_RETURN); }, mrYes},
+      {"Escape", [](THeadlessDialogScript& s) { s.Key(VK_ESCAPE); }, mrNo},
+      {"other keys do nothing", [](THeadlessDialogScript& s) { s.Key('X').Key(VK_SPACE).Key('N'); }, mrNo},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    THeadlessApp app;
+    auto& form = app.CreateForm<TAskingForm>();
+    c.answer(app.NextDialog());
+    app.Click(25, 35);
+    EXPECT_EQ(form.Answer, c.expected);
+    EXPECT_FALSE(app.Backend().Window(app.Backend().Windows().back()).Open);
+  }
+}
+
+TEST(MessageDlg, ClosingTheBoxAnswersItsLastButton) {
+  THeadlessApp app;
+  auto& form = app.CreateForm<TAskingForm>();
+  app.NextDialog();  // nothing scripted but the close below
+  // The close arrives as the box's first input, like a click on its close button.
+  app.Backend().OnModalWaiting = [&](TWindowId dialog) {
+    app.Backend().Queue({TInputKind::Close, dialog, mbLeft, 0, 0, 0, 0});
+  };
+  app.Click(25, 35);
+  EXPECT_EQ(form.Answer, mrNo);
+}
+
+TEST(MessageDlg, ShowsItsOwnWindowTitledConfirmOverTheMainWindow) {
+  THeadlessApp app;
+  app.CreateForm<TAskingForm>();
+  app.AnswerNextDialog(mrNo);
+  app.Click(25, 35);
+  ASSERT_EQ(app.Dialogs().size(), 1u);
+  const TDialogRecord& shown = app.Dialogs()[0];
+  EXPECT_EQ(shown.Caption, "Confirm");
+  EXPECT_EQ(shown.Message, "Are you sure you want to fold");
+  EXPECT_EQ(shown.Buttons, (std::vector<std::string>{"&Yes", "&No"}));
+  const TWindowId dialog = app.Backend().Windows().back();
+  const TWindowSpec& spec = app.Backend().Window(dialog).Spec;
+  EXPECT_TRUE(spec.Modal);
+  EXPECT_EQ(spec.CentreOver, app.MainWindow());
+  EXPECT_FALSE(spec.Resizable);
+  // Room for the text beside the icon and for both buttons.
+  EXPECT_GT(spec.ClientWidth, 2 * 75 + 8);
+  EXPECT_GT(spec.ClientHeight, 25 + 32);
+}
+
+TEST(MessageDlg, TitlesFollowTheType) {
+  const std::pair<TMsgDlgType, const char*> cases[] = {{TMsgDlgType::mtWarning, "Warning"},
+                                                       {TMsgDlgType::mtError, "Error"},
+                                                       {TMsgDlgType::mtInformation, "Information"},
+                                                       {TMsgDlgType::mtConfirmation, "Confirm"}};
+  for (const auto& [type, title] : cases) {
+    SCOPED_TRACE(title);
+    THeadlessApp app;
+    auto& form = app.CreateForm<TRecordingForm>();
+    const TMsgDlgType shownType = type;
+    form.Pad->OnClick = [shownType](TObject*) { MessageDlg("Text", shownType, mbOK); };
+    app.AnswerNextDialog(mrOk);
+    app.Click(25, 35);
+    ASSERT_EQ(app.Dialogs().size(), 1u);
+    EXPECT_EQ(app.Dialogs()[0].Caption, title);
+  }
+}
+
+TEST(MessageDlg, TimersKeepRunningWhileTheBoxWaits) {
+  THeadlessApp app;
+  auto& form = app.CreateForm<TAskingForm>();
+  auto* ticker = new TTimer(&form);
+  ticker->SetInterval(20);
+  int ticks = 0;
+  ticker->SetOnTimer([&](TObject*) {
+    ++ticks;
+    form.Pad->Invalidate();
+  });
+  app.NextDialog().Wait(1000).Answer(mrYes);
+  app.Click(25, 35);
+  EXPECT_EQ(form.Answer, mrYes);
+  EXPECT_EQ(ticks, 50);
+  EXPECT_EQ(app.Now(), 1000);
+}
+
+TEST(MessageDlg, MainWindowTakesNoInputWhileTheBoxIsOpen) {
+  THeadlessApp app;
+  auto& form = app.CreateForm<TAskingForm>();
+  app.NextDialog().ClickMain(25, 35).KeyMain('D').Wait(50).ClickMain(25, 35).Answer(mrNo);
+  app.Click(25, 35);
+  EXPECT_EQ(form.Log, (std::vector<std::string>{"create", "ask", "answered"}));
+  // Afterwards the main window listens again.
+  app.Key('D');
+  EXPECT_EQ(form.Log.back(), "key 68");
+}
+
+TEST(MessageDlg, BoxWithNoScriptedAnswerFailsTheTestLoudly) {
+  THeadlessApp app;
+  app.CreateForm<TAskingForm>();
+  try {
+    app.Click(25, 35);
+    FAIL() << "the box opened without complaint";
+  } catch (const EInvalidOperation& error) {
+    EXPECT_NE(std::string(error.what()).find("Are you sure you want to fold"), std::string::npos);
+  }
+}
+
+TEST(MessageDlg, BoxLeftOpenByItsScriptFailsTheTestLoudly) {
+  THeadlessApp app;
+  app.CreateForm<TAskingForm>();
+  app.NextDialog().Wait(100);
+  EXPECT_THROW(app.Click(25, 35), EInvalidOperation);
+}
+
+TEST(MessageDlg, AnswerTheBoxDoesNotOfferFailsLoudly) {
+  THeadlessApp app;
+  app.CreateForm<TAskingForm>();
+  app.AnswerNextDialog(mrOk);
+  EXPECT_THROW(app.Click(25, 35), EInvalidOperation);
+}
+
+TEST(MessageDlg, NeedsTheApplication) {
+  EXPECT_THROW(MessageDlg("No loop", TMsgDlgType::mtInformation, mbOK), EInvalidOperation);
+}
+
+TEST(MessageForm, AccessLettersAndTheDefaultButton) {
+  TMessageForm box("Are you sure you want to fold", TMsgDlgType::mtConfirmation, mbYes | mbNo, "Confirm");
+  ASSERT_EQ(box.Buttons().size(), 2u);
+  EXPECT_EQ(box.Buttons()[0]->AccessKey(), 'Y');
+  EXPECT_EQ(box.Buttons()[1]->AccessKey(), 'N');
+  EXPECT_TRUE(box.Buttons()[0]->Default());
+  EXPECT_FALSE(box.Buttons()[1]->Default());
+  EXPECT_EQ(box.CancelResult, mrNo);
+  EXPECT_EQ(box.Caption(), "Confirm");
+}
+
+TEST(MessageForm, StripAccessMark) {
+  struct Case {
+    const char* caption;
+    const char* text;
+    std::size_t index;
+  };
+  const Case cases[] = {{"&Yes", "Yes", 0}, {"&No", "No", 0}, {"OK", "OK", std::string::npos},
+                        {"Save && E&xit", "Save & Exit", 8}, {"Trailing&", "Trailing&", std::string::npos}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.caption);
+    const TAccessText t = StripAccessMark(c.caption);
+    EXPECT_EQ(t.Text, c.text);
+    EXPECT_EQ(t.AccessIndex, c.index);
+  }
+}
+
+TEST(MessageForm, TheAccessLetterIsUnderlined) {
+  THeadlessApp app;
+  app.CreateForm<TAskingForm>();
+  app.AnswerNextDialog(mrYes);
+  app.Click(25, 35);
+  ASSERT_EQ(app.Dialogs().size(), 1u);
+  const TBitmap& picture = *app.Dialogs()[0].Picture;
+  // Find the Yes button's frame (the default button's blue) and look for a dark
+  // horizontal run under its text: the underline of the Y.
+  TMessageForm box("Are you sure you want to fold", TMsgDlgType::mtConfirmation, mbYes | mbNo, "Confirm");
+  const TRect yes = box.ButtonFor(mrYes)->BoundsRect();
+  int longestDarkRun = 0;
+  for (int y = yes.Top + yes.Height() / 2; y < yes.Bottom - 2; ++y) {
+    int run = 0;
+    for (int x = yes.Left + 2; x < yes.Right - 2; ++x) {
+      const TColor c = picture.GetPixel(x, y);
+      run = (GetRValue(c) < 80 && GetGValue(c) < 80 && GetBValue(c) < 80) ? run + 1 : 0;
+      longestDarkRun = std::max(longestDarkRun, run);
+    }
+  }
+  EXPECT_GE(longestDarkRun, 5);
+}
+
+}  // namespace
