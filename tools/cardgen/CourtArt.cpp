@@ -7,6 +7,8 @@
 // the colours of the clothes and the suit symbol in the frame's corner.
 #include "CourtArt.h"
 
+#include "DrawKit.h"
+
 #include <cmath>
 
 namespace {
@@ -44,37 +46,6 @@ Clothes ClothesFor(Suit suit, int rank) {
   return c;
 }
 
-void Fill(cairo_t* cr, Rgb colour) {
-  SetColour(cr, colour);
-  cairo_fill_preserve(cr);
-}
-
-void Outline(cairo_t* cr, double width = 1.0) {
-  SetColour(cr, kLine);
-  cairo_set_line_width(cr, width);
-  cairo_stroke(cr);
-}
-
-void Ellipse(cairo_t* cr, double cx, double cy, double rx, double ry) {
-  cairo_save(cr);
-  cairo_translate(cr, cx, cy);
-  cairo_scale(cr, rx, ry);
-  cairo_new_path(cr);
-  cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
-  cairo_restore(cr);
-}
-
-void Rect(cairo_t* cr, double x, double y, double w, double h) {
-  cairo_new_path(cr);
-  cairo_rectangle(cr, x, y, w, h);
-}
-
-void Dot(cairo_t* cr, int x, int y, Rgb colour) {
-  Rect(cr, x, y, 1, 1);
-  SetColour(cr, colour);
-  cairo_fill(cr);
-}
-
 // Shoulders and robe down to the half line, with collar and a row of trim.
 // A king wears a wide mantle, a queen a narrower gown, a jack a striped tunic.
 void DrawBody(cairo_t* cr, const Clothes& c, int rank) {
@@ -87,7 +58,7 @@ void DrawBody(cairo_t* cr, const Clothes& c, int rank) {
     cairo_line_to(cr, kMid + 20.5, 48);
     cairo_curve_to(cr, kMid + 20.5, 36, kMid + 17, 31, kMid + 8, 29.5);
     cairo_close_path(cr);
-    Fill(cr, c.RobeDark);
+    FillKeep(cr, c.RobeDark);
     Outline(cr);
   }
   cairo_new_path(cr);
@@ -98,7 +69,7 @@ void DrawBody(cairo_t* cr, const Clothes& c, int rank) {
   cairo_line_to(cr, kMid + shoulder, 37);
   cairo_curve_to(cr, kMid + shoulder, 32, kMid + shoulder - 3, 30, kMid + 5, 29.5);
   cairo_close_path(cr);
-  Fill(cr, c.Robe);
+  FillKeep(cr, c.Robe);
   Outline(cr);
   // The arms: a seam from each shoulder down towards the hands.
   SetColour(cr, c.RobeDark);
@@ -112,7 +83,7 @@ void DrawBody(cairo_t* cr, const Clothes& c, int rank) {
   if (rank == 11) {
     // The jack's tunic has bands of the trim colour across it.
     for (double y : {38.0, 43.0}) {
-      Rect(cr, kMid - shoulder + 1, y, 2 * shoulder - 2, 1.5);
+      RectPath(cr, kMid - shoulder + 1, y, 2 * shoulder - 2, 1.5);
       SetColour(cr, c.Trim);
       cairo_fill(cr);
     }
@@ -124,13 +95,13 @@ void DrawBody(cairo_t* cr, const Clothes& c, int rank) {
   cairo_line_to(cr, kMid + 5.5, 48);
   cairo_line_to(cr, kMid - 5.5, 48);
   cairo_close_path(cr);
-  Fill(cr, c.Trim);
+  FillKeep(cr, c.Trim);
   Outline(cr);
   for (int y = 35; y <= 45; y += 4) Dot(cr, 35, y, c.RobeDark);
   // Collar: a king's ermine, a queen's necklace, a jack's plain band.
   if (rank == 13) {
-    Ellipse(cr, kMid, 31, 9, 2.6);
-    Fill(cr, 0xFFFFFF);
+    EllipsePath(cr, kMid, 31, 9, 2.6);
+    FillKeep(cr, 0xFFFFFF);
     Outline(cr);
     for (int x : {29, 33, 37, 41}) Dot(cr, x, 31, kLine);
   } else if (rank == 12) {
@@ -141,8 +112,8 @@ void DrawBody(cairo_t* cr, const Clothes& c, int rank) {
     cairo_stroke(cr);
     Dot(cr, 35, 35, c.Jewel);
   } else {
-    Rect(cr, kMid - 6, 30, 12, 2);
-    Fill(cr, c.RobeDark);
+    RectPath(cr, kMid - 6, 30, 12, 2);
+    FillKeep(cr, c.RobeDark);
     Outline(cr);
   }
 }
@@ -158,14 +129,14 @@ void DrawFace(cairo_t* cr, const Clothes& c, int rank) {
     cairo_curve_to(cr, kMid + 6, 34, kMid + 8, 36, kMid + 11, 35);
     cairo_curve_to(cr, kMid + 8, 27, kMid + 10, 19, kMid + 6, 15);
     cairo_close_path(cr);
-    Fill(cr, c.Hair);
+    FillKeep(cr, c.Hair);
     Outline(cr);
   }
-  Rect(cr, kMid - 2, 27, 4, 4);  // neck
-  Fill(cr, kSkinShade);
+  RectPath(cr, kMid - 2, 27, 4, 4);  // neck
+  FillKeep(cr, kSkinShade);
   Outline(cr, 0.6);
-  Ellipse(cr, kMid, 22, 5.6, 6.8);
-  Fill(cr, kSkin);
+  EllipsePath(cr, kMid, 22, 5.6, 6.8);
+  FillKeep(cr, kSkin);
   Outline(cr);
   // Hair on the brow and at the temples.
   cairo_new_path(cr);
@@ -191,13 +162,13 @@ void DrawFace(cairo_t* cr, const Clothes& c, int rank) {
     cairo_line_to(cr, kMid + 3.5, 25.5);
     cairo_line_to(cr, kMid - 3.5, 25.5);
     cairo_close_path(cr);
-    Fill(cr, c.Hair);
+    FillKeep(cr, c.Hair);
     Outline(cr, 0.8);
-    Rect(cr, 34, 26, 3, 1);
+    RectPath(cr, 34, 26, 3, 1);
     SetColour(cr, 0x9A3A2A);
     cairo_fill(cr);
   } else {
-    Rect(cr, 34, 26, 3, 1);
+    RectPath(cr, 34, 26, 3, 1);
     SetColour(cr, 0xC0504A);
     cairo_fill(cr);
     if (rank == 11) {
@@ -217,17 +188,17 @@ void DrawKingCrown(cairo_t* cr, const Clothes& c) {
   cairo_line_to(cr, kMid + 7.5, 8.5);
   cairo_line_to(cr, kMid + 7, 17);
   cairo_close_path(cr);
-  Fill(cr, kGold);
+  FillKeep(cr, kGold);
   Outline(cr);
-  Rect(cr, kMid - 7, 14.5, 14, 2.5);
-  Fill(cr, kGoldDark);
+  RectPath(cr, kMid - 7, 14.5, 14, 2.5);
+  FillKeep(cr, kGoldDark);
   Outline(cr, 0.6);
   Dot(cr, 35, 15, c.Jewel);
   Dot(cr, 31, 15, c.Jewel);
   Dot(cr, 39, 15, c.Jewel);
   for (double x : {kMid - 7.5, kMid, kMid + 7.5}) {
-    Ellipse(cr, x, x == kMid ? 7 : 8.5, 1.3, 1.3);
-    Fill(cr, 0xFFFFFF);
+    EllipsePath(cr, x, x == kMid ? 7 : 8.5, 1.3, 1.3);
+    FillKeep(cr, 0xFFFFFF);
     Outline(cr, 0.6);
   }
 }
@@ -241,10 +212,10 @@ void DrawQueenTiara(cairo_t* cr, const Clothes& c) {
   cairo_curve_to(cr, kMid + 3.5, 11.5, kMid + 5, 11.5, kMid + 6.5, 14);
   cairo_line_to(cr, kMid + 6.5, 17);
   cairo_close_path(cr);
-  Fill(cr, kGold);
+  FillKeep(cr, kGold);
   Outline(cr);
-  Ellipse(cr, kMid, 14.5, 1.6, 1.8);
-  Fill(cr, c.Jewel);
+  EllipsePath(cr, kMid, 14.5, 1.6, 1.8);
+  FillKeep(cr, c.Jewel);
   Outline(cr, 0.5);
   Dot(cr, 31, 15, 0xFFFFFF);
   Dot(cr, 39, 15, 0xFFFFFF);
@@ -257,30 +228,30 @@ void DrawJackCap(cairo_t* cr, const Clothes& c) {
   cairo_curve_to(cr, kMid + 7, 7, kMid + 12, 6, kMid + 14, 5);
   cairo_curve_to(cr, kMid + 12, 8, kMid + 8, 11, kMid + 5, 13);
   cairo_close_path(cr);
-  Fill(cr, 0xFFFFFF);
+  FillKeep(cr, 0xFFFFFF);
   Outline(cr, 0.8);
   cairo_new_path(cr);
   cairo_move_to(cr, kMid - 7.5, 17.5);
   cairo_curve_to(cr, kMid - 8.5, 11, kMid - 3, 9, kMid + 1, 9);
   cairo_curve_to(cr, kMid + 6, 9, kMid + 9, 12, kMid + 8, 17.5);
   cairo_close_path(cr);
-  Fill(cr, c.RobeDark);
+  FillKeep(cr, c.RobeDark);
   Outline(cr);
-  Rect(cr, kMid - 7.5, 15, 15.5, 2.5);
-  Fill(cr, c.Trim);
+  RectPath(cr, kMid - 7.5, 15, 15.5, 2.5);
+  FillKeep(cr, c.Trim);
   Outline(cr, 0.6);
 }
 
 void DrawSword(cairo_t* cr) {
   // Held upright at the figure's right hand, the blade rising beside the head.
-  Rect(cr, 19, 9, 3, 26);
-  Fill(cr, kSteel);
+  RectPath(cr, 19, 9, 3, 26);
+  FillKeep(cr, kSteel);
   Outline(cr, 0.8);
-  Rect(cr, 16, 34, 9, 2);
-  Fill(cr, kGold);
+  RectPath(cr, 16, 34, 9, 2);
+  FillKeep(cr, kGold);
   Outline(cr, 0.6);
-  Rect(cr, 19.5, 36, 2, 5);
-  Fill(cr, kGoldDark);
+  RectPath(cr, 19.5, 36, 2, 5);
+  FillKeep(cr, kGoldDark);
   Outline(cr, 0.6);
 }
 
@@ -291,18 +262,18 @@ void DrawRose(cairo_t* cr) {
   cairo_move_to(cr, 51, 40);
   cairo_curve_to(cr, 50, 33, 51, 28, 50.5, 22);
   cairo_stroke(cr);
-  Ellipse(cr, 53, 31, 2.2, 1.1);
+  EllipsePath(cr, 53, 31, 2.2, 1.1);
   SetColour(cr, 0x2E7A2E);
   cairo_fill(cr);
-  Ellipse(cr, 50.5, 20, 3.4, 3.2);
-  Fill(cr, 0xD83050);
+  EllipsePath(cr, 50.5, 20, 3.4, 3.2);
+  FillKeep(cr, 0xD83050);
   Outline(cr, 0.8);
   Dot(cr, 50, 19, 0xFFC0C8);
 }
 
 void DrawHalberd(cairo_t* cr) {
-  Rect(cr, 50, 8, 2, 34);
-  Fill(cr, 0x8A5A2A);
+  RectPath(cr, 50, 8, 2, 34);
+  FillKeep(cr, 0x8A5A2A);
   Outline(cr, 0.6);
   cairo_new_path(cr);
   cairo_move_to(cr, 51, 5);
@@ -313,13 +284,13 @@ void DrawHalberd(cairo_t* cr) {
   cairo_line_to(cr, 49, 16);
   cairo_line_to(cr, 49, 10);
   cairo_close_path(cr);
-  Fill(cr, kSteel);
+  FillKeep(cr, kSteel);
   Outline(cr, 0.8);
 }
 
 void DrawHand(cairo_t* cr, double x, double y) {
-  Ellipse(cr, x, y, 2.4, 2.0);
-  Fill(cr, kSkin);
+  EllipsePath(cr, x, y, 2.4, 2.0);
+  FillKeep(cr, kSkin);
   Outline(cr, 0.7);
 }
 
