@@ -242,6 +242,11 @@ struct TWork {
   std::optional<TWorkPicture> FirstRing;
   std::optional<TWorkPicture> SecondRing;
   int RingCount = 0;
+
+  THemisphereWorkPictures View() {
+    return {&*UpFace, &*DownFace, &*Inverse, &*BevelDisk, &*FaceDisk, FirstRing ? &**FirstRing : nullptr,
+            SecondRing ? &**SecondRing : nullptr};
+  }
 };
 
 void DrawDisksAndMask(const THemisphereAppearance& a, TWork& work, TBitmap& mask) {
@@ -401,10 +406,10 @@ int HemisphereWorkPicturesAlive() { return TWorkPicture::Alive(); }
 
 void BuildHemisphereImages(const THemisphereAppearance& a, TBitmap& upImage, TBitmap& downImage, TBitmap& mask) {
   if (a.Width < 2 || a.Height < 2) return;
-  const auto after = [&a](int step) {
-    if (a.AfterStep) a.AfterStep(step);
-  };
   TWork work(a.Width, a.Height);
+  const auto after = [&a, &work](int step) {
+    if (a.AfterStep) a.AfterStep(step, work.View());
+  };
   after(2);
   DrawDisksAndMask(a, work, mask);
   after(3);

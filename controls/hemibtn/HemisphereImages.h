@@ -13,6 +13,18 @@ enum THemisphereBevel { hbNone, hbLowered, hbRaised };
 
 enum TBorderStyle { bsNone, bsSingle };
 
+// The work pictures of a synthesis in progress, as a step hook sees them;
+// the rings are nullptr until made (and stay so when there is no such ring).
+struct THemisphereWorkPictures {
+  const TBitmap* UpFace = nullptr;
+  const TBitmap* DownFace = nullptr;
+  const TBitmap* Inverse = nullptr;
+  const TBitmap* BevelDisk = nullptr;
+  const TBitmap* FaceDisk = nullptr;
+  const TBitmap* FirstRing = nullptr;
+  const TBitmap* SecondRing = nullptr;
+};
+
 // Everything the synthesis reads. The round button fills one of these from its
 // own properties; tests and tools can fill one directly.
 struct THemisphereAppearance {
@@ -38,9 +50,10 @@ struct THemisphereAppearance {
   bool GlyphMapped = false;
   bool GlyphShaded = true;
   bool GlyphTransparent = true;
-  // Called after each numbered step (2 to 7) while the work pictures exist;
-  // lets tests make a step fail. Empty in normal use.
-  std::function<void(int step)> AfterStep;
+  // Called after each step (2 work pictures, 3 disks and mask, 4 rings, 5 face
+  // pass, 6 caption, 7 composition) while the work pictures exist, so tests can
+  // look at them or make a step fail. Empty in normal use.
+  std::function<void(int step, const THemisphereWorkPictures& work)> AfterStep;
 };
 
 // Rewrites the three pictures at the appearance's size. Below 2 pixels in
