@@ -272,7 +272,7 @@ std::int64_t TLayoutReader::SetBits(TComponent& component, const TPropInfo& prop
 void TLayoutReader::Apply(TComponent& component, const TPropInfo& prop, const TLayoutValue& v) {
   const std::string& cls = component.ClassName();
   auto wrong = [&] { ThrowWrongValueKind(prop.Name, cls, ExpectedName(prop.Kind), v); };
-  if (prop.Kind != TPropKind::Event && !prop.Set)
+  if (prop.Kind != TPropKind::Event && prop.Kind != TPropKind::Font && !prop.Set)
     throw EReadError("Property " + prop.Name + " of " + cls + " cannot be read from a layout");
   switch (prop.Kind) {
     case TPropKind::Integer:
