@@ -1,0 +1,25 @@
+// Random.h: the program's one pseudo-random generator, and the seam through which tests script its draws.
+#pragma once
+
+#include <cstdint>
+
+// A replacement for the program's generator; every Random(n) goes to Next(n) while one is set.
+class TRandomSource {
+ public:
+  virtual ~TRandomSource() = default;
+  // Returns an integer in 0..n - 1.
+  virtual int Next(int n) = 0;
+};
+
+// Seeds the program's generator from the clock.
+void Randomize();
+
+// Seeds the program's generator with a fixed value, so a run can be repeated.
+void SeedRandom(uint32_t seed);
+
+// A uniform integer in 0..n - 1 (n >= 1), without modulo bias.
+int Random(int n);
+
+// Routes every Random(n) through source; nullptr restores the program's generator.
+// Returns the source that was set before.
+TRandomSource* SetRandomSource(TRandomSource* source);
