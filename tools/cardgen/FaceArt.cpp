@@ -64,37 +64,38 @@ std::vector<Pip> PipLayout(int rank) {
   return pips;
 }
 
+// Scrolls curling out from under the pip, mirrored about the card's axis.
+void Scroll(cairo_t* cr, double cx, double cy, double side) {
+  cairo_new_path(cr);
+  cairo_move_to(cr, cx + side * 4, cy + 17);
+  cairo_curve_to(cr, cx + side * 12, cy + 20, cx + side * 22, cy + 16, cx + side * 22, cy + 6);
+  cairo_curve_to(cr, cx + side * 22, cy - 1, cx + side * 15, cy - 1, cx + side * 15.5, cy + 4);
+  cairo_curve_to(cr, cx + side * 16, cy + 7, cx + side * 19, cy + 7, cx + side * 19, cy + 4.5);
+  SetColour(cr, kInkBlack);
+  cairo_set_line_width(cr, 1.3);
+  cairo_stroke(cr);
+  cairo_new_path(cr);
+  cairo_move_to(cr, cx + side * 6, cy - 16);
+  cairo_curve_to(cr, cx + side * 14, cy - 22, cx + side * 22, cy - 18, cx + side * 21, cy - 10);
+  cairo_curve_to(cr, cx + side * 20.5, cy - 5, cx + side * 15, cy - 6, cx + side * 16, cy - 10);
+  cairo_stroke(cr);
+}
+
 void OrnamentSpade(Picture& picture) {
   cairo_t* cr = picture.Context();
   const double cx = 35.5, cy = 47;
-  // A ring of little leaves behind the pip.
-  SetColour(cr, kInkBlack);
-  cairo_set_line_width(cr, 1.0);
+  Scroll(cr, cx, cy, -1);
+  Scroll(cr, cx, cy, 1);
+  FillSuit(cr, Suit::Spades, cx, cy - 1, 34, 36, kInkBlack);
+  // A white inner line and a small diamond at the heart make it the ornamented one.
   cairo_new_path(cr);
-  cairo_arc(cr, cx, cy, 24.5, 0, 2 * M_PI);
-  cairo_stroke(cr);
-  for (int i = 0; i < 16; ++i) {
-    const double a = i * M_PI / 8 + M_PI / 16;
-    cairo_save(cr);
-    cairo_translate(cr, cx + 24.5 * std::cos(a), cy + 24.5 * std::sin(a));
-    cairo_rotate(cr, a);
-    cairo_scale(cr, 2.6, 1.3);
-    cairo_new_path(cr);
-    cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
-    cairo_restore(cr);
-    cairo_fill(cr);
-  }
-  FillSuit(cr, Suit::Spades, cx, cy, 36, 38, kInkBlack);
-  // A white inner line and a small red heart-shaped jewel make it the ornamented one.
-  cairo_save(cr);
-  cairo_new_path(cr);
-  AddSuitPath(cr, Suit::Spades, cx, cy - 1.5, 28, 30);
+  AddSuitPath(cr, Suit::Spades, cx, cy - 2.5, 26, 28);
   SetColour(cr, kCardWhite);
   cairo_set_line_width(cr, 1.2);
   cairo_stroke(cr);
-  cairo_restore(cr);
-  FillSuit(cr, Suit::Diamonds, cx, cy + 1, 7, 9, kCardWhite);
-  FillSuit(cr, Suit::Diamonds, cx, cy + 1, 4, 5.5, kInkBlack);
+  FillSuit(cr, Suit::Diamonds, cx, cy + 0.5, 7, 9, kCardWhite);
+  FillSuit(cr, Suit::Diamonds, cx, cy + 0.5, 3.5, 5, kInkBlack);
+  for (double dy : {-28.0, 25.0}) FillSuit(cr, Suit::Diamonds, cx, cy + dy, 4, 5, kInkBlack);
 }
 
 }  // namespace
