@@ -2,9 +2,11 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "TestPictures.h"
 #include "card/Card.h"
+#include "engine/Random.h"
 #include "graphics/Bitmap.h"
 #include "ui/Form.h"
 
@@ -92,6 +94,19 @@ TEST_F(CardTest, NewCardIsTheAceOfHeartsFaceUpAndDoesNotPaint) {
   EXPECT_EQ(fresh->PictureName(), "H1");
   EXPECT_EQ(fresh->Paints, 0);
   ExpectUntouched(kMagenta);
+}
+
+TEST_F(CardTest, CreatingACardReseedsTheGenerator) {
+  const auto draws = [] {
+    std::vector<int> v;
+    for (int i = 0; i < 6; ++i) v.push_back(Random(1 << 30));
+    return v;
+  };
+  SeedRandom(42);
+  const std::vector<int> seeded = draws();
+  SeedRandom(42);
+  TCard reseeding(&form);
+  EXPECT_NE(draws(), seeded);
 }
 
 TEST_F(CardTest, SetValueClampsAndPaintsAtOnce) {
