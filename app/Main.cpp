@@ -6,6 +6,7 @@
 #include "core/SysUtils.h"
 #include "engine/ChipValue.h"
 #include "engine/Showdown.h"
+#include "graphics/Resources.h"
 #include "streaming/Layout.h"
 #include "ui/Dialogs.h"
 
