@@ -5,15 +5,23 @@
 #include <cstddef>
 #include <cstdint>
 #include <span>
+#include <vector>
 
 #include "core/SysUtils.h"
 #include "graphics/BmpCodec.h"
 
 namespace {
 
+// The writers take the same paths whatever the size, and a few bytes of RLE can
+// describe a picture of millions of pixels; writing those only slows the search.
+constexpr std::size_t kLargestToReencode = 1 << 20;
+
 void Reencode(const TDecodedBitmap& picture) {
+  if (picture.Pixels.size() > kLargestToReencode) return;
   EncodeBmpFile(picture.Pixels, picture.Width, picture.Height, 16);
-  EncodeBmpFile(picture.Pixels, picture.Width, picture.Height, 24);
+  // A decoded picture written at 24 bits must read back unchanged.
+  const auto again = DecodeBmpFile(EncodeBmpFile(picture.Pixels, picture.Width, picture.Height, 24));
+  if (again.Pixels != picture.Pixels) __builtin_trap();
   try {
     EncodeDib8(picture.Pixels, picture.Width, picture.Height);
   } catch (const EInvalidGraphic&) {
@@ -21,11 +29,15 @@ void Reencode(const TDecodedBitmap& picture) {
   }
 }
 
+// Only the reader may refuse; the writers must take whatever it returned.
 void Decode(TDecodedBitmap (*decoder)(std::span<const std::uint8_t>), std::span<const std::uint8_t> bytes) {
+  TDecodedBitmap picture;
   try {
-    Reencode(decoder(bytes));
+    picture = decoder(bytes);
   } catch (const EInvalidGraphic&) {
+    return;
   }
+  Reencode(picture);
 }
 
 }  // namespace

@@ -465,16 +465,20 @@ void CheckPictureToWrite(std::span<const std::uint32_t> pixels, int width, int h
     Fail("the pixel count does not match the picture's size");
 }
 
-void PutPixel(std::vector<std::uint8_t>& out, std::uint32_t pixel, int bits) {
+// Writes one pixel at `at` and returns where the next one goes.
+std::uint8_t* PutPixel(std::uint8_t* at, std::uint32_t pixel, int bits) {
   const std::uint32_t r = pixel & 0xFF, g = (pixel >> 8) & 0xFF, b = (pixel >> 16) & 0xFF;
   if (bits == 16) {
-    PutU16(out, ((r >> 3) << 10) | ((g >> 3) << 5) | (b >> 3));
-    return;
+    const std::uint32_t word = ((r >> 3) << 10) | ((g >> 3) << 5) | (b >> 3);
+    *at++ = static_cast<std::uint8_t>(word & 0xFF);
+    *at++ = static_cast<std::uint8_t>(word >> 8);
+    return at;
   }
-  out.push_back(static_cast<std::uint8_t>(b));
-  out.push_back(static_cast<std::uint8_t>(g));
-  out.push_back(static_cast<std::uint8_t>(r));
-  if (bits == 32) out.push_back(0);
+  *at++ = static_cast<std::uint8_t>(b);
+  *at++ = static_cast<std::uint8_t>(g);
+  *at++ = static_cast<std::uint8_t>(r);
+  if (bits == 32) *at++ = 0;
+  return at;
 }
 
 // Colour-table index of every pixel, numbering colours in the order they first appear.
@@ -482,15 +486,22 @@ std::vector<std::uint8_t> IndexColors(std::span<const std::uint32_t> pixels, std
   std::unordered_map<std::uint32_t, std::uint8_t> indexOf;
   std::vector<std::uint8_t> indices;
   indices.reserve(pixels.size());
+  // Pictures come in runs of one colour, so the last colour is tried first.
+  std::uint32_t lastColor = 0;
+  std::uint8_t lastIndex = 0;
   for (std::uint32_t pixel : pixels) {
     const std::uint32_t color = pixel & 0xFFFFFF;
-    auto found = indexOf.find(color);
-    if (found == indexOf.end()) {
-      if (table.size() == 256) Fail("the picture has more than 256 colours");
-      found = indexOf.emplace(color, static_cast<std::uint8_t>(table.size())).first;
-      table.push_back(color);
+    if (indices.empty() || color != lastColor) {
+      auto found = indexOf.find(color);
+      if (found == indexOf.end()) {
+        if (table.size() == 256) Fail("the picture has more than 256 colours");
+        found = indexOf.emplace(color, static_cast<std::uint8_t>(table.size())).first;
+        table.push_back(color);
+      }
+      lastColor = color;
+      lastIndex = found->second;
     }
-    indices.push_back(found->second);
+    indices.push_back(lastIndex);
   }
   return indices;
 }
@@ -542,10 +553,12 @@ std::vector<std::uint8_t> EncodeBmpFile(std::span<const std::uint32_t> pixels, i
   PutU16(out, 0);
   PutU32(out, headersSize);
   PutInfoHeader(out, width, height, bitsPerPixel, imageSize);
-  for (int y = height - 1; y >= 0; --y) {
-    const std::size_t rowStart = out.size();
-    for (int x = 0; x < width; ++x) PutPixel(out, pixels[static_cast<std::size_t>(y) * width + x], bitsPerPixel);
-    out.resize(rowStart + rowSize, 0);
+  // Rows go in bottom row first; the zeros already there are the padding.
+  out.resize(headersSize + imageSize, 0);
+  for (int y = 0; y < height; ++y) {
+    std::uint8_t* at = out.data() + headersSize + static_cast<std::size_t>(height - 1 - y) * rowSize;
+    for (const std::uint32_t pixel : pixels.subspan(static_cast<std::size_t>(y) * width, width))
+      at = PutPixel(at, pixel, bitsPerPixel);
   }
   return out;
 }
@@ -559,12 +572,13 @@ std::vector<std::uint8_t> EncodeDib8(std::span<const std::uint32_t> pixels, int 
   std::vector<std::uint8_t> out;
   out.reserve(kInfoHeaderSize + 256 * 4 + imageSize);
   PutInfoHeader(out, width, height, 8, imageSize);
-  table.resize(256, 0);
-  for (std::uint32_t color : table) PutPixel(out, color, 32);
-  for (int y = height - 1; y >= 0; --y) {
+  const std::size_t pixelsStart = kInfoHeaderSize + 256 * 4;
+  out.resize(pixelsStart + imageSize, 0);  // unused table entries and row padding stay zero
+  std::uint8_t* entry = out.data() + kInfoHeaderSize;
+  for (std::uint32_t color : table) entry = PutPixel(entry, color, 32);
+  for (int y = 0; y < height; ++y) {
     const auto row = indices.begin() + static_cast<std::ptrdiff_t>(y) * width;
-    out.insert(out.end(), row, row + width);
-    out.resize(out.size() + rowSize - width, 0);
+    std::copy(row, row + width, out.begin() + pixelsStart + static_cast<std::ptrdiff_t>(height - 1 - y) * rowSize);
   }
   return out;
 }
