@@ -38,7 +38,13 @@ const TClassInfo& TComponent::StaticClassInfo() {
   return info;
 }
 
-void TComponent::SetName(const std::string& name) { name_ = name; }
+void TComponent::SetName(const std::string& name) {
+  if (owner_ && !name.empty()) {
+    TComponent* same = owner_->FindComponent(name);
+    if (same && same != this) throw EInvalidOperation("A component named " + name + " already exists");
+  }
+  name_ = name;
+}
 
 TComponent* TComponent::FindComponent(std::string_view name) const {
   if (name.empty()) return nullptr;

@@ -29,6 +29,7 @@ class TComponent : public TObject {
   const std::string& ClassName() const { return ClassInfo().Name; }
 
   const std::string& Name() const { return name_; }
+  // Names are unique among the components of one owner (EInvalidOperation otherwise).
   void SetName(const std::string& name);
   TComponent* Owner() const { return owner_; }
   int ComponentCount() const { return static_cast<int>(components_.size()); }

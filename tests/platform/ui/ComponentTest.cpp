@@ -62,6 +62,18 @@ TEST(Component, FindComponentIgnoresCaseAndEmptyNames) {
   EXPECT_EQ(owner.FindComponent(""), nullptr);
 }
 
+TEST(Component, NamesAreUniqueAmongOneOwnersComponents) {
+  TComponent owner(nullptr);
+  auto* a = new TComponent(&owner);
+  auto* b = new TComponent(&owner);
+  a->SetName("Card1");
+  EXPECT_THROW(b->SetName("CARD1"), EInvalidOperation);
+  EXPECT_EQ(b->Name(), "");
+  a->SetName("card1");  // its own name again, in another case
+  b->SetName("Card2");
+  EXPECT_EQ(owner.FindComponent("card2"), b);
+}
+
 TEST(Component, LoadedEndsTheLoadingState) {
   TComponent c(nullptr);
   EXPECT_FALSE(c.IsLoading());
