@@ -3,7 +3,9 @@
 // A label, a pad that takes clicks, a 75 x 30 strip that a 20 ms timer
 // repaints, a key handler and a button that asks a Yes/No question. With
 // DRAWPOKER_DEMO_FIRST_FRAME set it also prints the wall-clock time of its
-// first presented frame, for the start-up benchmark.
+// first presented frame and the processor time used until then, for the
+// start-up benchmark.
+#include <sys/resource.h>
 #include <time.h>
 
 #include <cstdlib>
@@ -38,7 +40,13 @@ class TFirstFrameBackend : public TBackend {
     reported_ = true;
     timespec now{};
     clock_gettime(CLOCK_REALTIME, &now);
-    Say("first-frame " + std::to_string(static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec));
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    const long long cpuUs = (usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1000000LL + usage.ru_utime.tv_usec +
+                            usage.ru_stime.tv_usec;
+    // Wall-clock nanoseconds, then the processor time spent so far in microseconds.
+    Say("first-frame " + std::to_string(static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec) + " " +
+        std::to_string(cpuUs));
   }
   std::optional<TInputEvent> WaitInput(int timeoutMs) override { return inner_->WaitInput(timeoutMs); }
 
