@@ -196,14 +196,34 @@ void TALScrollingText::BuildFadeBitmap() {
 }
 
 void TALScrollingText::Paint() {
+  ComposeFrame();
   const TRect panel = ClientRect();
-  TCanvas& buffer = FBufferBitmap->Canvas();
-  buffer.CopyMode = SRCCOPY;
-  buffer.CopyRect(panel, FFadeBitmap->Canvas(), panel);
-  buffer.Draw(FScrollPos, 0, *FTextBitmap);
   TCanvas& canvas = Canvas();
   canvas.CopyMode = SRCCOPY;
-  canvas.CopyRect(panel, buffer, panel);
+  canvas.CopyRect(panel, FBufferBitmap->Canvas(), panel);
+}
+
+void TALScrollingText::ComposeFrame() {
+  // The fade image copied into the buffer and the stencil drawn over it with
+  // its key colour left out, done together in one pass over the buffer's
+  // pixels: a tick runs fifty times a second. Buffer, fade image and stencil
+  // share the height of the last build; columns the stencil does not reach
+  // keep the fade image.
+  const int w = std::min(FBufferBitmap->Width(), FFadeBitmap->Width());
+  const int h = std::min({FBufferBitmap->Height(), FFadeBitmap->Height(), FTextBitmap->Height()});
+  const std::uint32_t key = static_cast<std::uint32_t>(ColorToRGB(FTextBitmap->TransparentColor()));
+  const int first = std::clamp(FScrollPos, 0, w);  // first column the stencil covers
+  const int last = static_cast<int>(std::clamp<std::int64_t>(std::int64_t{FScrollPos} + FTextBitmap->Width(), 0, w));
+  for (int y = 0; y < h; ++y) {
+    std::uint32_t* out = FBufferBitmap->ScanLine(y);
+    const std::uint32_t* fade = FFadeBitmap->ScanLine(y);
+    const std::uint32_t* stencil = FTextBitmap->ScanLine(y);
+    std::copy(fade, fade + w, out);
+    for (int x = first; x < last; ++x) {
+      const std::uint32_t letter = stencil[x - FScrollPos];
+      if (letter != key) out[x] = letter;
+    }
+  }
 }
 
 bool TALScrollingText::CanPaint() const { return Parent() && Visible() && !IsLoading(); }

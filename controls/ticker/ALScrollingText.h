@@ -75,6 +75,7 @@ class TALScrollingText : public TGraphicControl {
   void BuildBitmaps();
   void BuildTextBitmap();
   void BuildFadeBitmap();
+  void ComposeFrame();
   bool CanPaint() const;
 
   std::string FText;
