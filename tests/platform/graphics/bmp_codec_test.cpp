@@ -375,9 +375,9 @@ TEST(BmpReader, ReadsThirtyTwoBitFieldsOfAnyWidth) {
   s.Bits = 32;
   s.Compression = 3;
   s.Masks = {0x000000FF, 0x3FF00000, 0x000FFC00};  // red in the low byte, 10-bit green and blue
-  const std::uint32_t pixel = 0x12 | (0x3FFu << 20) | (0x155u << 10);
+  const std::uint32_t pixel = 0x12 | (0x3FFu << 20) | (0x2A5u << 10);
   s.Pixels = {pixel & 0xFF, (pixel >> 8) & 0xFF, (pixel >> 16) & 0xFF, pixel >> 24};
-  EXPECT_EQ(DecodeBmpFile(BuildFile(s)).Pixels.at(0), Rgb(0x12, 0xFF, 0x155 >> 2));
+  EXPECT_EQ(DecodeBmpFile(BuildFile(s)).Pixels.at(0), Rgb(0x12, 0xFF, 0xA9));  // the top 8 of 10 bits
 }
 
 TEST(BmpReader, ReadsThirtyTwoBitsWithoutFieldsAsBlueGreenRedFiller) {
