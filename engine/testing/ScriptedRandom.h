@@ -6,6 +6,7 @@
 #include <initializer_list>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/Random.h"
@@ -19,7 +20,9 @@ struct TScriptedDraw {
 // a test to make sure every scripted draw was taken.
 class TScriptedRandom : public TRandomSource {
  public:
-  TScriptedRandom(std::initializer_list<TScriptedDraw> draws = {}) : Draws(draws) {
+  TScriptedRandom(std::initializer_list<TScriptedDraw> draws = {})
+      : TScriptedRandom(std::vector<TScriptedDraw>(draws)) {}
+  explicit TScriptedRandom(std::vector<TScriptedDraw> draws) : Draws(std::move(draws)) {
     for (const TScriptedDraw& d : Draws) {
       if (d.N < 1 || d.Result < 0 || d.Result >= d.N) {
         throw std::logic_error("scripted draw " + Describe(d) + " is outside 0..n - 1");

@@ -1,0 +1,81 @@
+// AllHandsTest.cpp: every five-card hand of the deck, sorted and evaluated, against the known
+// number of hands of each category and the positions each category records.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdint>
+
+#include "HandNotation.h"
+#include "engine/Pack.h"
+#include "engine/PokerPlayer.h"
+
+namespace {
+
+// Checks that the recorded positions point at the cards they describe.
+::testing::AssertionResult PositionsAgree(const TPokerPlayer& p) {
+  for (int i = 2; i <= 5; ++i) {
+    if (p.CardValue(i - 1) > p.CardValue(i)) return ::testing::AssertionFailure() << "not sorted";
+  }
+  const auto block = [&](int top, int n) {
+    for (int i = top - n + 1; i <= top; ++i) {
+      if (p.CardValue(i) != p.FKeyRank) return false;
+    }
+    return true;
+  };
+  switch (p.FCategory) {
+    case 1:
+      if (!block(p.FPairPos, 2)) return ::testing::AssertionFailure() << "pair not at FPairPos";
+      break;
+    case 2:
+      if (!block(p.FPairPos, 2)) return ::testing::AssertionFailure() << "higher pair not at FPairPos";
+      if (p.CardValue(p.FDiscardPos) == p.FKeyRank || p.CardValue(p.FDiscardPos) == p.FSecondRank) {
+        return ::testing::AssertionFailure() << "FDiscardPos is not the unpaired card";
+      }
+      break;
+    case 3:
+    case 6:
+      if (!block(p.FThreePos, 3)) return ::testing::AssertionFailure() << "trips not at FThreePos";
+      break;
+    case 7:
+      if (!block(p.FFourPos, 4)) return ::testing::AssertionFailure() << "quads not at FFourPos";
+      break;
+    default:
+      if (p.FKeyRank != 0 || p.FPairPos != 1) return ::testing::AssertionFailure() << "a hand without a pair";
+  }
+  return ::testing::AssertionSuccess();
+}
+
+}  // namespace
+
+TEST(AllHands, CategoryCountsMatchTheDeck) {
+  // Dealt in shuffled order so that the sort has work to do.
+  TPack pack;
+  const std::array<int, 52> order = [] {
+    std::array<int, 52> o{};
+    for (int i = 0; i < 52; ++i) o[static_cast<std::size_t>(i)] = (i * 29) % 52 + 1;  // 29 is prime to 52
+    return o;
+  }();
+  std::array<int64_t, 9> counts{};
+  int64_t misplaced = 0;
+  TPokerPlayer player;
+  for (int a = 0; a < 52; ++a)
+    for (int b = a + 1; b < 52; ++b)
+      for (int c = b + 1; c < 52; ++c)
+        for (int d = c + 1; d < 52; ++d)
+          for (int e = d + 1; e < 52; ++e) {
+            int k = 1;
+            for (int i : {a, b, c, d, e}) player.FCards[k++] = pack.FDeck[order[static_cast<std::size_t>(i)]];
+            player.FDiscardPos = 1;
+            player.FSecondRank = 0;
+            player.SortCards(1, 5);
+            player.Evaluate();
+            ASSERT_LE(player.FCategory, 8);
+            ++counts[player.FCategory];
+            if (!PositionsAgree(player)) {
+              if (++misplaced <= 5) ADD_FAILURE() << HandText(player) << ": " << PositionsAgree(player).message();
+            }
+          }
+  const std::array<int64_t, 9> expected = {1302540, 1098240, 123552, 54912, 10200, 5108, 3744, 624, 40};
+  EXPECT_EQ(counts, expected);
+  EXPECT_EQ(misplaced, 0);
+}
