@@ -193,6 +193,16 @@ TEST(BmpWriter, RejectsDepthsItDoesNotWriteAndMismatchedPixelCounts) {
   EXPECT_THROW(EncodeDib8(pixels, 2, 3), EInvalidGraphic);
 }
 
+TEST(BmpWriter, WritesAnEmptyPictureAsHeadersOnlyWhichTheReaderRefuses) {
+  const TBytes f = EncodeBmpFile({}, 0, 0, 16);
+  ASSERT_EQ(f.size(), 54u);
+  EXPECT_EQ(U32At(f, 2), 54u);
+  EXPECT_EQ(U32At(f, 18), 0u);
+  EXPECT_EQ(U32At(f, 22), 0u);
+  EXPECT_EQ(U32At(f, 34), 0u);
+  EXPECT_THROW(DecodeBmpFile(f), EInvalidGraphic);
+}
+
 // ---------------------------------------------------------------------------
 // Round trips
 
