@@ -49,8 +49,14 @@ stop_demo() {
   local window
   window=$(xdotool search --onlyvisible --name '^Loop Demo$' | head -n 1)
   "$close_window" "$window"
-  wait "$demo_pid" || { echo "the demo ended with an error" >&2; exit 1; }
+  local status=0
+  wait "$demo_pid" || status=$?
   demo_pid=""
+  if [ "$status" != 0 ]; then
+    echo "the demo ended with status $status" >&2
+    cat "$work/out" "$work/err" >&2
+    exit 1
+  fi
 }
 first_frame_us() {
   local start frame

@@ -56,13 +56,15 @@ class TSdlBackend : public TBackend {
   void ApplyCursor(const TWindow& window);
   void CopyRect(SDL_Surface* target, const TBitmap& surface, const TRect& rect, int scale);
   std::optional<TInputEvent> Translate(const SDL_Event& event);
-  std::optional<TInputEvent> MouseEvent(TInputKind kind, Uint32 windowId, int x, int y);
+  // `buttons` is SDL's button mask as it stood with this event.
+  std::optional<TInputEvent> MouseEvent(TInputKind kind, Uint32 windowId, int x, int y, Uint32 buttons);
 
   std::map<TWindowId, TWindow> windows_;
   TWindowId next_id_ = 1;
   SDL_Cursor* hand_ = nullptr;
   SDL_Cursor* arrow_ = nullptr;
   std::vector<Uint8> row_;  // one converted row while scaling
+  Uint32 held_ = 0;         // mouse buttons down, as the events so far tell
 };
 
 TSdlBackend::TSdlBackend() {
@@ -251,7 +253,7 @@ std::optional<TInputEvent> TSdlBackend::WaitInput(int timeoutMs) {
   }
 }
 
-std::optional<TInputEvent> TSdlBackend::MouseEvent(TInputKind kind, Uint32 windowId, int x, int y) {
+std::optional<TInputEvent> TSdlBackend::MouseEvent(TInputKind kind, Uint32 windowId, int x, int y, Uint32 buttons) {
   const TWindowId id = IdOf(windowId);
   if (!id) return std::nullopt;
   const int scale = Find(id).Scale;
@@ -260,20 +262,22 @@ std::optional<TInputEvent> TSdlBackend::MouseEvent(TInputKind kind, Uint32 windo
   input.Window = id;
   input.X = FloorDiv(x, scale);
   input.Y = FloorDiv(y, scale);
-  input.Shift = ShiftFromSdlMods(static_cast<Uint16>(SDL_GetModState())) | ShiftFromSdlButtons(SDL_GetMouseState(nullptr, nullptr));
+  input.Shift = ShiftFromSdlMods(static_cast<Uint16>(SDL_GetModState())) | ShiftFromSdlButtons(buttons);
   return input;
 }
 
 std::optional<TInputEvent> TSdlBackend::Translate(const SDL_Event& event) {
   switch (event.type) {
     case SDL_MOUSEMOTION:
-      return MouseEvent(TInputKind::MouseMove, event.motion.windowID, event.motion.x, event.motion.y);
+      held_ = event.motion.state;
+      return MouseEvent(TInputKind::MouseMove, event.motion.windowID, event.motion.x, event.motion.y, held_);
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP: {
       const auto& b = event.button;
       if (b.button != SDL_BUTTON_LEFT && b.button != SDL_BUTTON_RIGHT && b.button != SDL_BUTTON_MIDDLE) return std::nullopt;
       const bool down = event.type == SDL_MOUSEBUTTONDOWN;
-      auto input = MouseEvent(down ? TInputKind::MouseDown : TInputKind::MouseUp, b.windowID, b.x, b.y);
+      held_ = down ? held_ | SDL_BUTTON(b.button) : held_ & ~SDL_BUTTON(b.button);
+      auto input = MouseEvent(down ? TInputKind::MouseDown : TInputKind::MouseUp, b.windowID, b.x, b.y, held_);
       if (!input) return input;
       input->Button = b.button == SDL_BUTTON_LEFT ? mbLeft : b.button == SDL_BUTTON_RIGHT ? mbRight : mbMiddle;
       // SDL counts the clicks of a run; every second one is the double click.
