@@ -18,7 +18,9 @@ TCanvas& TGraphicControl::Canvas() {
   if (!parent) throw EInvalidOperation("Control '" + Name() + "' has no parent window");
   TBitmap* surface = &parent->Surface();
   const TPoint origin{Left(), Top()};
-  const TRect clip = BoundsRect().Intersect(parent->ClientRect());
+  // A hidden control is not seen, so whatever it paints directly (a writer
+  // that paints at once, a button's press look) must not reach the surface.
+  const TRect clip = Visible() ? BoundsRect().Intersect(parent->ClientRect()) : TRect{};
   if (!canvas_) {
     canvas_ = std::make_unique<TCanvas>(surface);
     canvas_->OnChange = [this](const TRect& rect) {

@@ -15,8 +15,8 @@ class TGraphicControl : public TControl {
   const TClassInfo& ClassInfo() const override { return StaticClassInfo(); }
 
   // A canvas on the parent form's surface with its origin at the control's
-  // top-left corner, clipped to the control; what it draws is presented with
-  // the next pass of the loop. Raises EInvalidOperation ("Control 'Name' has no
+  // top-left corner, clipped to the control (to nothing while it is hidden);
+  // what it draws is presented with the next pass of the loop. Raises EInvalidOperation ("Control 'Name' has no
   // parent window") when the control has no parent.
   TCanvas& Canvas();
 

@@ -101,6 +101,25 @@ TEST_F(PaintTest, DirectPaintingIsMarkedForPresentingOnly) {
   EXPECT_EQ(CountColor(form.Surface(), c->BoundsRect(), clBlack), 20 * 20);
 }
 
+TEST_F(PaintTest, AHiddenControlPaintsNothingDirectly) {
+  form.PaintInvalidated();
+  form.TakeChangedRects();
+  c->SetVisible(false);
+  form.PaintInvalidated();
+  form.TakeChangedRects();
+  // A writer that paints at once, or a press look, on a hidden control.
+  c->Canvas().Brush.Color = clBlack;
+  c->Canvas().FillRect(Rect(0, 0, 20, 20));
+  c->Paint();
+  EXPECT_EQ(CountColor(form.Surface(), c->BoundsRect(), clGreen), 20 * 20);
+  EXPECT_TRUE(form.TakeChangedRects().empty());
+  // Shown again, it paints as before.
+  c->SetVisible(true);
+  c->Canvas().Brush.Color = clBlack;
+  c->Canvas().FillRect(Rect(0, 0, 20, 20));
+  EXPECT_EQ(CountColor(form.Surface(), c->BoundsRect(), clBlack), 20 * 20);
+}
+
 TEST_F(PaintTest, AColourChangeRepaintsTheWholeForm) {
   form.SetColor(clBlack);
   form.PaintInvalidated();
