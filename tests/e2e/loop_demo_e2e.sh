@@ -34,7 +34,7 @@ wait_for_line() {
   fail "the demo never printed '$1'"
 }
 count_lines() { grep -cx -- "$1" "$work/out" || true; }
-find_window() { timeout 10 xdotool search --sync --onlyvisible --name "^$1\$" | head -n 1; }
+find_window() { timeout 10 xdotool search --sync --onlyvisible --name "^$1\$" | head -n 1 || true; }
 # x y width height of a window's client area on the screen.
 geometry() {
   xwininfo -id "$1" | awk '/Absolute upper-left X/ {x=$4} /Absolute upper-left Y/ {y=$4}
@@ -59,6 +59,12 @@ read -r x y w h < <(geometry "$main")
 [ "$w $h" = "320 240" ] || fail "window is $w x $h, not the form's 320 x 240"
 [ "$x $y" = "$(( (screen_w - 320) / 2 )) $(( (screen_h - 240) / 2 ))" ] || fail "window at $x,$y is not centred"
 echo "ok: 320 x 240 window centred at $x,$y, captioned 'Loop Demo'"
+# Fixed size: the window manager is told the least and the largest size are the same.
+hints=$(xprop -id "$main" WM_NORMAL_HINTS)
+grep -q "minimum size: 320 by 240" <<<"$hints" && grep -q "maximum size: 320 by 240" <<<"$hints" ||
+  fail "the window can be resized: $hints"
+xprop -id "$main" _NET_WM_ICON | grep -q "Icon (32 x 32)" || fail "the window has no 32 x 32 icon"
+echo "ok: fixed size, with the program's icon"
 
 xdotool mousemove --window "$main" 40 80 click 1
 wait_for_line "click pad"

@@ -1,0 +1,14 @@
+# The game itself, run under Xvfb and played through its window with xdotool:
+# with the mouse, with the keyboard alone, and through the fold question.
+# The screenshots of the end of play stay in the build tree (e2e/game/).
+
+# Tells from a screenshot of the table what a player sees.
+add_executable(table_probe ${CMAKE_CURRENT_LIST_DIR}/TableProbe.cpp)
+
+set(game_e2e_out ${CMAKE_CURRENT_BINARY_DIR}/game)
+foreach(mode mouse keys fold)
+  add_test(NAME e2e_game_${mode}
+           COMMAND ${CMAKE_CURRENT_LIST_DIR}/game_e2e.sh ${mode} $<TARGET_FILE:drawpoker>
+                   $<TARGET_FILE:x11_close_window> $<TARGET_FILE:table_probe> ${game_e2e_out})
+  set_tests_properties(e2e_game_${mode} PROPERTIES LABELS e2e TIMEOUT 180)
+endforeach()
