@@ -1,0 +1,49 @@
+// TableTestSupport.h: deals and checks the table's tests share.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "TableDriver.h"
+
+using TNames = std::vector<std::string>;
+using TPositions = std::vector<int>;
+
+inline const TNames kNoButtons{};
+inline const TNames kPassBet{"HemBtnPass", "HemBtnBet"};
+inline const TNames kCallFoldRaise{"HemBtnCall", "HemBtnFold", "HemBtnRaize"};
+inline const TNames kDrawOnly{"HemBtnDraw"};
+inline const TNames kDealOnly{"HemBtnDeal"};
+inline const TNames kAllChips{"HemBtn10", "HemBtn20", "HemBtn50", "HemBtn100", "HemBtn200"};
+inline const TPositions kAllCards{1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
+
+// A first hand the computer opens with a bet of 50 (a pair of aces, its rule A), so that the
+// user can fold it at once and the test goes on with an odd hand.
+inline const TDeal kAcesOpenFifty{"2s 3s 4d 6h 8c", "Ts Js 9h 5c 7d", "Ah Ad 3c 7s 9d", "Kc Qd 2h 4h 6d"};
+
+inline std::unique_ptr<TTableDriver> TableAtFoldedFirstHand() {
+  auto table = std::make_unique<TTableDriver>(kAcesOpenFifty, std::vector<TScriptedDraw>{Choice::Opening(4)});
+  table->WaitForDeal();
+  table->Fold(mrYes);
+  table->VerifyScript();
+  return table;
+}
+
+// Checks the deal tick by tick: before the first tick no card shows, then one more per tick in
+// `order`, with no action button until the tick after the last card.
+inline void ExpectDealInOrder(TTableDriver& table, const TPositions& order) {
+  EXPECT_EQ(table.VisibleCards(), TPositions{});
+  TPositions shown;
+  for (int position : order) {
+    table.Wait(200);
+    shown.push_back(position);
+    std::sort(shown.begin(), shown.end());
+    EXPECT_EQ(table.VisibleCards(), shown) << "after the tick that shows Card" << position;
+    EXPECT_EQ(table.VisibleActionButtons(), kNoButtons);
+    EXPECT_TRUE(table.ComputerRowShowsBacks());
+  }
+}
