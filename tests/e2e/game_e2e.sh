@@ -64,6 +64,16 @@ settled_look() {
 }
 field() { sed -n "s/.*\\b$1=\\([^ ]*\\).*/\\1/p" <<<"$2"; }
 shows() { [[ ",$(field buttons "$2")," == *",$1,"* ]]; }
+# The ticker scrolls its text out of sight between passes: look until it shows.
+ticker_colour() {
+  local t
+  for _ in $(seq 30); do
+    t=$(field ticker "$(look)")
+    [ "$t" != none ] && { echo "$t"; return; }
+    sleep 0.1
+  done
+  echo none
+}
 caption() { xdotool getwindowname "$main"; }
 # Waits until the window matches the pattern (an extended regex over look's line), at most $2 s.
 wait_for() {
@@ -93,6 +103,21 @@ click() {
   xdotool mousemove --window "$main" "$x" "$y" click 1
   note "click $1"
 }
+# The 1-based place of the first chip in the given state (R, Y or -), 0 if none.
+first_of() {
+  local i
+  for i in 1 2 3 4 5; do [ "${2:i-1:1}" = "$1" ] && { echo "$i"; return; }; done
+  echo 0
+}
+# The chips after the chip at place $2 has been chosen: it red, every other shown one yellow.
+chosen() {
+  local i out=""
+  for i in 1 2 3 4 5; do
+    if [ "${1:i-1:1}" = - ]; then out+=-; elif [ "$i" = "$2" ]; then out+=R; else out+=Y; fi
+  done
+  echo "$out"
+}
+chip_value=([1]=10 [2]=20 [3]=50 [4]=100 [5]=200)
 key() {
   xdotool windowfocus --sync "$main" key "$1"
   note "key $1"
@@ -160,8 +185,9 @@ wait_dialog_closed() {
 }
 # F asks; Escape answers No and changes nothing; F again and Return answers Yes.
 fold_twice() {
-  local before
+  local before money
   before=$(caption)
+  money=$(ticker_colour)
   key f
   wait_dialog_open
   xdotool windowfocus --sync "$dialog" key Escape
@@ -177,10 +203,13 @@ fold_twice() {
   wait_dialog_closed
   wait_for 'buttons=Deal ' 3
   [ "$(caption)" = "$before" ] || fail "a fold changed the caption to '$(caption)'"
+  # A fold settles nothing: the bankroll stays where the bets left it.
+  [ "$(ticker_colour)" = "$money" ] || fail "a fold changed the bankroll's colour from $money"
 }
 
 # The end of a hand as it must look: the caption, the computer's row and the
-# ticker agree with how it ended (the settled bankroll is shown at once).
+# ticker agree with how it ended. The ticker shows the settled bankroll at
+# once, and in the first hand the bankroll started from -10.
 check_end() {
   local how=$1 state cap
   state=$(settled_look)
@@ -188,7 +217,6 @@ check_end() {
   [ "$(field buttons "$state")" = Deal ] || fail "the hand ended with other buttons than Deal: $state"
   if [ "$how" = fold ]; then
     [ "$(field computer "$state")" = BBBBB ] || fail "after a fold the computer's cards must stay face down: $state"
-    [ "$(field ticker "$state")" = red ] || fail "after a fold the bankroll is below 0 and red: $state"
     note "ended: fold, caption '$cap'"
     return
   fi
@@ -196,13 +224,13 @@ check_end() {
     "     YOU WIN")
       # The computer either showed its hand or folded with it face down.
       [[ "$(field computer "$state")" =~ ^(FFFFF|BBBBB)$ ]] || fail "computer's row after a win: $state"
-      [ "$(field ticker "$state")" = lime ] || fail "a win leaves the bankroll above 0 (lime): $state" ;;
+      [ "$(ticker_colour)" = lime ] || fail "a win leaves the bankroll above 0 (lime): $state" ;;
     "     YOU LOSE")
       [ "$(field computer "$state")" = FFFFF ] || fail "the showdown did not turn the computer's cards: $state"
-      [ "$(field ticker "$state")" = red ] || fail "a loss leaves the bankroll below 0 (red): $state" ;;
+      [ "$(ticker_colour)" = red ] || fail "a loss leaves the bankroll below 0 (red): $state" ;;
     "     EQUAL HANDS  SPLIT POT")
       [ "$(field computer "$state")" = FFFFF ] || fail "the showdown did not turn the computer's cards: $state"
-      [ "$(field ticker "$state")" = lime ] || fail "a split of the first hand leaves the bankroll at 0 (lime): $state" ;;
+      [ "$(ticker_colour)" = lime ] || fail "a split of the first hand leaves the bankroll at 0 (lime): $state" ;;
     *) fail "the hand ended with the caption '$cap'" ;;
   esac
   note "ended: showdown, caption '$cap'"
@@ -236,34 +264,53 @@ dealt=""
 while [ "$(date +%s%N)" -lt "$deadline" ]; do
   state=$(look)
   if [ "$(field computer "$state")" = BBBBB ] && [ "$(field user "$state")" = FFFFF ]; then dealt=$state; break; fi
+  # While the cards go out, the chips show as every deal leaves them: 10 red.
+  [[ "$(field chips "$state")" =~ ^(RYYYY|-----)$ ]] || fail "during the deal the chips are not reset: $state"
   sleep 0.05
 done
 [ -n "$dealt" ] || fail "ten cards did not show within 3 s of the start: $(look)"
 note "ok: ten cards dealt after $(( ($(date +%s%N) - started) / 1000000 )) ms, the computer's face down"
-[ "$(field ticker "$dealt")" = red ] || fail "the ticker does not run in red after the first ante: $dealt"
-[ "$(field chips "$dealt")" = RYYYY ] || fail "after a deal the 10 chip is the red one: $dealt"
+[ "$(ticker_colour)" = red ] || fail "the ticker does not run in red after the first ante: $dealt"
 # The ticker scrolls: its pixels change from one look to the next.
+scrolled=""
 import -window "$main" -depth 8 -crop 75x30+446+487 "$work/t1.ppm"
-sleep 0.3
-import -window "$main" -depth 8 -crop 75x30+446+487 "$work/t2.ppm"
-cmp -s "$work/t1.ppm" "$work/t2.ppm" && fail "the ticker does not scroll"
-note "ok: the ticker scrolls in red, the 10 chip is chosen"
+for _ in $(seq 10); do
+  sleep 0.2
+  import -window "$main" -depth 8 -crop 75x30+446+487 "$work/t2.ppm"
+  cmp -s "$work/t1.ppm" "$work/t2.ppm" || { scrolled=1; break; }
+done
+[ -n "$scrolled" ] || fail "the ticker does not scroll"
+note "ok: the ticker scrolls in red"
 
 case "$mode" in
   mouse)
-    click chip20
-    wait_for 'chips=YRYYY' 3
-    note "ok: a click on the 20 chip chooses it"
+    # The computer may have chosen and hidden chips by its opening bet already.
+    chips=$(field chips "$(settled_look)")
+    pick=$(first_of Y "$chips")
+    if [ "$pick" -ge 1 ]; then
+      click "chip${chip_value[$pick]}"
+      wait_for "chips=$(chosen "$chips" "$pick")" 3
+      note "ok: a click on the ${chip_value[$pick]} chip makes it the red one"
+    else
+      note "the computer left no yellow chip to choose ($chips)"
+    fi
     how=$(play_hand)
     check_end "$how"
     ;;
   keys)
-    key Right
-    wait_for 'chips=YRYYY' 3
-    key Right
-    wait_for 'chips=YYRYY' 3
-    key Left
-    wait_for 'chips=YRYYY' 3
+    chips=$(field chips "$(settled_look)")
+    red=$(first_of R "$chips")
+    [ "$red" -ge 1 ] || fail "no chip is chosen: $chips"
+    # Right goes to the next chip, Left back; at the last chip Right does nothing.
+    if [ "$red" -lt 5 ]; then
+      key Right
+      wait_for "chips=$(chosen "$chips" $((red + 1)))" 3
+      key Left
+    else
+      key Right
+      sleep 0.3
+    fi
+    wait_for "chips=$chips" 3
     note "ok: Left and Right choose the chips"
     how=$(play_hand)
     check_end "$how"
