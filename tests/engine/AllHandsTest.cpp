@@ -11,10 +11,10 @@
 
 namespace {
 
-// Checks that the recorded positions point at the cards they describe.
-::testing::AssertionResult PositionsAgree(const TPokerPlayer& p) {
+// What is wrong with the recorded positions, or nullptr when they point at the cards they describe.
+const char* MisplacedField(const TPokerPlayer& p) {
   for (int i = 2; i <= 5; ++i) {
-    if (p.CardValue(i - 1) > p.CardValue(i)) return ::testing::AssertionFailure() << "not sorted";
+    if (p.CardValue(i - 1) > p.CardValue(i)) return "not sorted";
   }
   const auto block = [&](int top, int n) {
     for (int i = top - n + 1; i <= top; ++i) {
@@ -24,25 +24,21 @@ namespace {
   };
   switch (p.FCategory) {
     case 1:
-      if (!block(p.FPairPos, 2)) return ::testing::AssertionFailure() << "pair not at FPairPos";
-      break;
+      return block(p.FPairPos, 2) ? nullptr : "pair not at FPairPos";
     case 2:
-      if (!block(p.FPairPos, 2)) return ::testing::AssertionFailure() << "higher pair not at FPairPos";
+      if (!block(p.FPairPos, 2)) return "higher pair not at FPairPos";
       if (p.CardValue(p.FDiscardPos) == p.FKeyRank || p.CardValue(p.FDiscardPos) == p.FSecondRank) {
-        return ::testing::AssertionFailure() << "FDiscardPos is not the unpaired card";
+        return "FDiscardPos is not the unpaired card";
       }
-      break;
+      return nullptr;
     case 3:
     case 6:
-      if (!block(p.FThreePos, 3)) return ::testing::AssertionFailure() << "trips not at FThreePos";
-      break;
+      return block(p.FThreePos, 3) ? nullptr : "trips not at FThreePos";
     case 7:
-      if (!block(p.FFourPos, 4)) return ::testing::AssertionFailure() << "quads not at FFourPos";
-      break;
+      return block(p.FFourPos, 4) ? nullptr : "quads not at FFourPos";
     default:
-      if (p.FKeyRank != 0 || p.FPairPos != 1) return ::testing::AssertionFailure() << "a hand without a pair";
+      return p.FKeyRank == 0 && p.FPairPos == 1 ? nullptr : "a hand without a pair has a key rank or pair";
   }
-  return ::testing::AssertionSuccess();
 }
 
 }  // namespace
@@ -69,10 +65,10 @@ TEST(AllHands, CategoryCountsMatchTheDeck) {
             player.FSecondRank = 0;
             player.SortCards(1, 5);
             player.Evaluate();
-            ASSERT_LE(player.FCategory, 8);
+            if (player.FCategory > 8) FAIL() << HandText(player) << ": category " << int(player.FCategory);
             ++counts[player.FCategory];
-            if (!PositionsAgree(player)) {
-              if (++misplaced <= 5) ADD_FAILURE() << HandText(player) << ": " << PositionsAgree(player).message();
+            if (const char* fault = MisplacedField(player)) {
+              if (++misplaced <= 5) ADD_FAILURE() << HandText(player) << ": " << fault;
             }
           }
   const std::array<int64_t, 9> expected = {1302540, 1098240, 123552, 54912, 10200, 5108, 3744, 624, 40};
