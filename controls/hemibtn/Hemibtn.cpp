@@ -335,22 +335,41 @@ void THemisphereButton::Paint() {
   if (r.IsEmpty()) return;
   TWorkPicture background(r.Width(), r.Height());
   TWorkPicture foreground(r.Width(), r.Height());
-  TCanvas& back = background->Canvas();
-  TCanvas& fore = foreground->Canvas();
   TBitmap& picture = FDown ? FImageIn : FImageOut;
 
-  back.CopyMode = SRCCOPY;
-  back.CopyRect(r, screen, r);  // what lies under the button right now
+  // What lies under the button right now, through the canvas: on the parent's
+  // surface, clipped as the repaint asks.
+  background->Canvas().CopyMode = SRCCOPY;
+  background->Canvas().CopyRect(r, screen, r);
+  // The work pictures and the button's pictures all have the mask's size
+  // (the pictures are built and loaded together), so the middle steps are
+  // whole-picture copies.
+  if (picture.Width() == r.Width() && picture.Height() == r.Height()) {
+    CombineWhole(*background, FImageMask, SRCAND);   // black inside the ellipse
+    CombineWhole(*foreground, FImageMask, SRCCOPY);
+    CombineWhole(*foreground, picture, SRCERASE);    // the picture inside, black outside
+    CombineWhole(*background, *foreground, SRCPAINT);
+  } else {
+    PaintSteps(*background, *foreground, picture, r);
+  }
+  screen.CopyMode = SRCCOPY;
+  screen.CopyRect(r, background->Canvas(), r);
+}
+
+// The same middle steps through canvases, for a stored layout whose pictures
+// do not share one size: each copy takes the overlap, as the platform's does.
+void THemisphereButton::PaintSteps(TBitmap& background, TBitmap& foreground, TBitmap& picture,
+                                   const TRect& r) {
+  TCanvas& back = background.Canvas();
+  TCanvas& fore = foreground.Canvas();
   back.CopyMode = SRCAND;
-  back.CopyRect(r, FImageMask.Canvas(), r);  // black inside the ellipse
+  back.CopyRect(r, FImageMask.Canvas(), r);
   fore.CopyMode = SRCCOPY;
   fore.CopyRect(r, FImageMask.Canvas(), r);
   fore.CopyMode = SRCERASE;
-  fore.CopyRect(r, picture.Canvas(), r);  // the picture inside, black outside
+  fore.CopyRect(r, picture.Canvas(), r);
   back.CopyMode = SRCPAINT;
   back.CopyRect(r, fore, r);
-  screen.CopyMode = SRCCOPY;
-  screen.CopyRect(r, back, r);
 }
 
 // ---------------------------------------------------------------------------

@@ -101,6 +101,7 @@ class THemisphereButton : public TGraphicControl {
  private:
   THemisphereAppearance Appearance() const;
   void Changed();  // rebuild and ask for a repaint
+  void PaintSteps(TBitmap& background, TBitmap& foreground, TBitmap& picture, const TRect& r);
   template <class Fn>
   void ForEachInGroup(Fn fn);
 

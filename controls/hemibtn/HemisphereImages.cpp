@@ -13,6 +13,8 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <span>
+#include <vector>
 
 #include "core/Numeric.h"
 #include "graphics/Canvas.h"
@@ -28,23 +30,49 @@ constexpr int kRingMidGrey = 128;
 // ---------------------------------------------------------------------------
 // [SECTION] Shading helpers
 
+// Nearest integer, halves to the even neighbour: the same results as the
+// platform's RoundHalfEven for every value this file rounds (well inside
+// +-2^52), without its libm call, which cost more than all the rest of a
+// rebuild together. The tests hold the two side by side.
+// Written without branches: the fractions come in no order a predictor could learn.
+std::int64_t RoundEven(double x) {
+  const auto t = static_cast<std::int64_t>(x);  // toward zero
+  const double f = x - static_cast<double>(t);  // exact below 2^52
+  const std::int64_t odd = t & 1;
+  return t + (f > 0.5) - (f < -0.5) + ((f == 0.5) & odd) - ((f == -0.5) & odd);
+}
+
 double Lighting(double a, double b, double c) { return -K * a - K * b + K * c; }
 
 int Clamp255(std::int64_t v) { return static_cast<int>(std::clamp<std::int64_t>(v, 0, 255)); }
 
-int Attenuate(int component, double k) { return Clamp255(RoundHalfEven(component * k) + component); }
+// A colour attenuated by k for the up face and by -k for the down face. Each
+// component c becomes round(c x k) + c, clamped; since rounding halves to even
+// is symmetric, round(c x -k) is -round(c x k) and one rounding serves both.
+struct TShadePair {
+  std::uint32_t Up = 0;
+  std::uint32_t Down = 0;
+};
 
-TColor AttenuateColor(int r, int g, int b, double k) {
-  return RGB(Attenuate(r, k), Attenuate(g, k), Attenuate(b, k));
+TShadePair AttenuatePair(int r, int g, int b, double k) {
+  const std::int64_t qr = RoundEven(r * k);
+  // Faces are mostly greys or pure colours: equal components share one rounding.
+  const std::int64_t qg = g == r ? qr : RoundEven(g * k);
+  const std::int64_t qb = b == r ? qr : (b == g ? qg : RoundEven(b * k));
+  return {static_cast<std::uint32_t>(RGB(Clamp255(r + qr), Clamp255(g + qg), Clamp255(b + qb))),
+          static_cast<std::uint32_t>(RGB(Clamp255(r - qr), Clamp255(g - qg), Clamp255(b - qb)))};
 }
 
 int I(std::int64_t v) { return static_cast<int>(v); }
 
-void CopyWhole(TBitmap& dest, TBitmap& source, TCopyMode mode) {
-  const TRect whole{0, 0, dest.Width(), dest.Height()};
-  dest.Canvas().CopyMode = mode;
-  dest.Canvas().CopyRect(whole, source.Canvas(), whole);
+// Sets a pixel of a picture; writes outside it are dropped.
+void Put(TBitmap& picture, int x, int y, std::uint32_t value) {
+  if (static_cast<unsigned>(x) < static_cast<unsigned>(picture.Width()) &&
+      static_cast<unsigned>(y) < static_cast<unsigned>(picture.Height()))
+    picture.ScanLine(y)[x] = value;
 }
+
+std::uint32_t Value(TColor color) { return static_cast<std::uint32_t>(color); }
 
 void FilledEllipse(TBitmap& picture, int x1, int y1, int x2, int y2) {
   TCanvas& canvas = picture.Canvas();
@@ -72,33 +100,83 @@ struct TRingGeometry {
   double Sign = 1;  // +1 raised (leaning outward), -1 lowered
 };
 
-TColor RingGrey(double s, double dx, double dy, double r, double len) {
+std::uint32_t RingGrey(double s, double dx, double dy, double r, double len) {
   const double a = s * dx / len;
   const double b = s * dy / len;
   const double c = r / len;
-  const int v = Clamp255(kRingMidGrey + RoundHalfEven(kRingMidGrey * Lighting(a, b, c)));
-  return RGB(v, v, v);
+  const int v = Clamp255(kRingMidGrey + RoundEven(kRingMidGrey * Lighting(a, b, c)));
+  return Value(RGB(v, v, v));
 }
+
+// The four pixels one offset (i, j) writes and their greys, in writing order.
+struct TRingWrites {
+  int X[4] = {};
+  int Y[4] = {};
+  std::uint32_t Grey[4] = {};
+};
+
+TRingWrites WritesOf(const TRingGeometry& g, std::int64_t i, std::int64_t j) {
+  const double di = static_cast<double>(i);
+  const double dj = static_cast<double>(j);
+  const double r = std::sqrt(di * di + dj * dj);
+  const double len = std::sqrt(r * r + di * di + dj * dj);
+  const int right = I(Ceiling(g.Cx + di));
+  const int left = I(Floor(g.Cx - di));
+  const int up = I(Ceiling(g.Cy - dj));
+  const int down = I(Floor(g.Cy + dj));
+  TRingWrites w;
+  w.X[0] = right, w.Y[0] = up, w.Grey[0] = RingGrey(g.Sign, di, -dj, r, len);
+  w.X[1] = right, w.Y[1] = down, w.Grey[1] = RingGrey(g.Sign, di, dj, r, len);
+  w.X[2] = left, w.Y[2] = down, w.Grey[2] = RingGrey(g.Sign, -di, dj, r, len);
+  w.X[3] = left, w.Y[3] = up, w.Grey[3] = RingGrey(g.Sign, -di, -dj, r, len);
+  return w;
+}
+
+// Neighbouring stamps share most of their offsets, and an offset always writes
+// the same four pixels with the same greys; they are worked out once per ring.
+// The writes themselves all happen, in order, since a repeated offset may
+// overwrite what another offset wrote in between.
+class TRingWriteCache {
+ public:
+  TRingWriteCache(const TRingGeometry& g, double rx, double ry) : g_(g) {
+    const int rb = g.BrushRadius;
+    minI_ = -rb - 1;
+    minJ_ = -rb - 1;
+    width_ = static_cast<int>(std::ceil(std::max(rx, 0.0))) + 2 * rb + 4;
+    height_ = static_cast<int>(std::ceil(std::max(ry, 0.0))) + 2 * rb + 4;
+    entries_.resize(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_));
+  }
+
+  const TRingWrites& At(std::int64_t i, std::int64_t j) {
+    const std::int64_t ci = i - minI_;
+    const std::int64_t cj = j - minJ_;
+    if (ci < 0 || cj < 0 || ci >= width_ || cj >= height_) {
+      spare_ = WritesOf(g_, i, j);
+      return spare_;
+    }
+    std::optional<TRingWrites>& e = entries_[static_cast<std::size_t>(cj * width_ + ci)];
+    if (!e) e = WritesOf(g_, i, j);
+    return *e;
+  }
+
+ private:
+  const TRingGeometry& g_;
+  int minI_ = 0;
+  int minJ_ = 0;
+  int width_ = 0;
+  int height_ = 0;
+  std::vector<std::optional<TRingWrites>> entries_;
+  TRingWrites spare_;
+};
 
 // One brush stamp: a square of offsets around a path point, each written to
 // the four mirrored quadrants. The offset (0, 0) has no normal and writes nothing.
-void Stamp(TBitmap& picture, const TRingGeometry& g, std::int64_t px, std::int64_t py) {
-  const int rb = g.BrushRadius;
+void Stamp(TBitmap& picture, TRingWriteCache& cache, int rb, std::int64_t px, std::int64_t py) {
   for (std::int64_t j = py - rb; j <= py + rb; ++j) {
     for (std::int64_t i = px - rb; i <= px + rb; ++i) {
       if (i == 0 && j == 0) continue;
-      const double di = static_cast<double>(i);
-      const double dj = static_cast<double>(j);
-      const double r = std::sqrt(di * di + dj * dj);
-      const double len = std::sqrt(r * r + di * di + dj * dj);
-      const int right = I(Ceiling(g.Cx + di));
-      const int left = I(Floor(g.Cx - di));
-      const int up = I(Ceiling(g.Cy - dj));
-      const int down = I(Floor(g.Cy + dj));
-      picture.SetPixel(right, up, RingGrey(g.Sign, di, -dj, r, len));
-      picture.SetPixel(right, down, RingGrey(g.Sign, di, dj, r, len));
-      picture.SetPixel(left, down, RingGrey(g.Sign, -di, dj, r, len));
-      picture.SetPixel(left, up, RingGrey(g.Sign, -di, -dj, r, len));
+      const TRingWrites& w = cache.At(i, j);
+      for (int k = 0; k < 4; ++k) Put(picture, w.X[k], w.Y[k], w.Grey[k]);
     }
   }
 }
@@ -197,7 +275,7 @@ class TFacePass {
   void Shade(int x, int y, double a, double b, double c) {
     const std::optional<TColor> glyph = GlyphAt(x, y, a, b, c);
     if (!glyph && a_.FaceTransparent) {
-      if (faceDisk_.GetPixel(x, y) != clWhite) mask_.SetPixel(x, y, clWhite);
+      if (faceDisk_.GetPixel(x, y) != clWhite) Put(mask_, x, y, Value(clWhite));
       return;
     }
     const int r = glyph ? GetRValue(*glyph) : red_;
@@ -205,11 +283,12 @@ class TFacePass {
     const int bl = glyph ? GetBValue(*glyph) : blue_;
     if ((!glyph && a_.FaceShaded) || (glyph && a_.GlyphShaded)) {
       const double k = Lighting(a, b, c) * a_.AttenControl;
-      up_.SetPixel(x, y, AttenuateColor(r, g, bl, k));
-      down_.SetPixel(x, y, AttenuateColor(r, g, bl, -k));
+      const TShadePair shade = AttenuatePair(r, g, bl, k);
+      Put(up_, x, y, shade.Up);
+      Put(down_, x, y, shade.Down);
     } else {
-      up_.SetPixel(x, y, RGB(r, g, bl));
-      down_.SetPixel(x, y, RGB(r, g, bl));
+      Put(up_, x, y, Value(RGB(r, g, bl)));
+      Put(down_, x, y, Value(RGB(r, g, bl)));
     }
   }
 
@@ -262,7 +341,7 @@ void DrawDisksAndMask(const THemisphereAppearance& a, TWork& work, TBitmap& mask
   if (bothBevels)
     FilledEllipse(*work.FaceDisk, 2 * b, 2 * b, w - 2 * b, h - 2 * b);
   else
-    CopyWhole(*work.FaceDisk, *work.BevelDisk, SRCCOPY);
+    CombineWhole(*work.FaceDisk, *work.BevelDisk, SRCCOPY);
   mask.SetSize(w, h);
   FillWhite(mask);
   FilledEllipse(mask, 0, 0, w, h);
@@ -279,21 +358,21 @@ void DrawRings(const THemisphereAppearance& a, TWork& work) {
   if (a.BevelOuter == hbNone) {
     const int r = I(Ceiling(b * 0.5));
     DrawBevelRing(first, r, r, w - r, h - r, b, a.BevelInner == hbRaised);
-    CopyWhole(first, *work.BevelDisk, SRCAND);
+    CombineWhole(first, *work.BevelDisk, SRCAND);
     return;
   }
   const int r = I(Floor(b * 0.5));
   DrawBevelRing(first, r, r, w - r, h - r, b, a.BevelOuter == hbRaised);
-  CopyWhole(first, *work.BevelDisk, SRCAND);
+  CombineWhole(first, *work.BevelDisk, SRCAND);
   if (a.BevelInner == hbNone) return;
   work.RingCount = 2;
   work.SecondRing.emplace(w, h);
   TBitmap& second = **work.SecondRing;
   const int r2 = I(Ceiling(b + b * 0.5));
   DrawBevelRing(second, r2, r2, w - r2, h - r2, b, a.BevelInner == hbRaised);
-  CopyWhole(second, *work.FaceDisk, SRCAND);
-  CopyWhole(*work.Inverse, *work.BevelDisk, NOTSRCCOPY);
-  CopyWhole(second, *work.Inverse, SRCAND);
+  CombineWhole(second, *work.FaceDisk, SRCAND);
+  CombineWhole(*work.Inverse, *work.BevelDisk, NOTSRCCOPY);
+  CombineWhole(second, *work.Inverse, SRCAND);
 }
 
 void DrawCaption(const THemisphereAppearance& a, TWork& work, TBitmap& mask) {
@@ -331,19 +410,19 @@ void DrawBorder(TBitmap& image, TColor color, int e) {
 }
 
 void Compose(const THemisphereAppearance& a, TWork& work, TBitmap& upImage, TBitmap& downImage) {
-  CopyWhole(*work.Inverse, *work.FaceDisk, NOTSRCCOPY);
+  CombineWhole(*work.Inverse, *work.FaceDisk, NOTSRCCOPY);
   if (work.RingCount > 0) {
-    CopyWhole(*work.UpFace, *work.Inverse, SRCAND);
-    CopyWhole(*work.DownFace, *work.Inverse, SRCAND);
+    CombineWhole(*work.UpFace, *work.Inverse, SRCAND);
+    CombineWhole(*work.DownFace, *work.Inverse, SRCAND);
   }
   upImage.SetSize(a.Width, a.Height);
-  CopyWhole(upImage, *work.UpFace, SRCCOPY);
+  CombineWhole(upImage, *work.UpFace, SRCCOPY);
   downImage.SetSize(a.Width, a.Height);
-  CopyWhole(downImage, *work.DownFace, SRCCOPY);
+  CombineWhole(downImage, *work.DownFace, SRCCOPY);
   for (std::optional<TWorkPicture>* ring : {&work.FirstRing, &work.SecondRing}) {
     if (!*ring) continue;
-    CopyWhole(upImage, ***ring, SRCPAINT);
-    CopyWhole(downImage, ***ring, SRCPAINT);
+    CombineWhole(upImage, ***ring, SRCPAINT);
+    CombineWhole(downImage, ***ring, SRCPAINT);
   }
   if (a.BorderStyle == bsSingle) {
     const int e = work.RingCount * a.BevelWidth;
@@ -366,12 +445,17 @@ void DrawBevelRing(TBitmap& picture, int x1, int y1, int x2, int y2, int width, 
   g.Cy = y1 + ry;
   g.Sign = raised ? 1.0 : -1.0;
 
+  TRingWriteCache cache(g, rx, ry);
+  const auto stamp = [&](double x, double y) {
+    Stamp(picture, cache, g.BrushRadius, RoundHalfEven(x), RoundHalfEven(y));
+  };
+
   // Midpoint ellipse walk over the first quadrant, in doubles.
   const double rx2 = rx * rx;
   const double ry2 = ry * ry;
   double x = 0;
   double y = ry;
-  Stamp(picture, g, RoundHalfEven(x), RoundHalfEven(y));
+  stamp(x, y);
   double d1 = ry2 - rx2 * ry + rx2 * 0.25;
   while (ry2 * (x + 1) < rx2 * (y - 0.5)) {
     if (d1 < 0) {
@@ -382,7 +466,7 @@ void DrawBevelRing(TBitmap& picture, int x1, int y1, int x2, int y2, int width, 
       x += 1;
       y -= 1;
     }
-    Stamp(picture, g, RoundHalfEven(x), RoundHalfEven(y));
+    stamp(x, y);
   }
   double d2 = ry2 * (x + 0.5) * (x + 0.5) + rx2 * (y - 1) * (y - 1) - rx2 * ry2;
   while (y > 0) {
@@ -394,7 +478,7 @@ void DrawBevelRing(TBitmap& picture, int x1, int y1, int x2, int y2, int width, 
       d2 += rx2 * (-2 * y + 3);
       y -= 1;
     }
-    Stamp(picture, g, RoundHalfEven(x), RoundHalfEven(y));
+    stamp(x, y);
   }
 }
 

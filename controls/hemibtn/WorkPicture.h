@@ -2,6 +2,7 @@
 #pragma once
 
 #include "graphics/Bitmap.h"
+#include "graphics/Canvas.h"
 
 // A fresh picture (every pixel white) owned by the routine that makes it. The
 // count of live ones lets tests check that a failing step released them all.
@@ -20,3 +21,9 @@ class TWorkPicture {
  private:
   TBitmap bitmap_;
 };
+
+// A block copy of one whole picture onto another of the same size, on the
+// stored values (SRCCOPY, SRCAND, SRCPAINT, SRCERASE or NOTSRCCOPY). Work
+// pictures need neither clipping nor change notes, so this skips the canvas.
+// NOT keeps the high byte 0, as the canvas's raster operations do.
+void CombineWhole(TBitmap& dest, const TBitmap& source, TCopyMode mode);

@@ -9,6 +9,7 @@
 #include <stdexcept>
 
 #include "PictureHelpers.h"
+#include "core/Numeric.h"
 #include "graphics/Canvas.h"
 
 using namespace hemitest;
@@ -753,4 +754,22 @@ TEST(HemisphereGuard, SynthesisIsDeterministic) {
   EXPECT_EQ(PixelsOf(first->Up), PixelsOf(second->Up));
   EXPECT_EQ(PixelsOf(first->Down), PixelsOf(second->Down));
   EXPECT_EQ(PixelsOf(first->Mask), PixelsOf(second->Mask));
+}
+
+TEST(HemisphereGuard, RingAndFaceRoundingMatchesThePlatformsRounding) {
+  // The synthesis rounds with its own branch-free half-to-even; the results
+  // must be the platform's. Compared through the pictures: a flat face of
+  // every grey level shaded by k values whose products land on halves.
+  for (int level : {1, 2, 3, 127, 128, 200, 255}) {
+    THemisphereAppearance a = Appearance(25, 25);
+    a.BevelOuter = hbNone;
+    a.FaceColor = RGB(level, level, level);
+    a.AttenControl = 0.5 / level / 0.5773502692;  // k = 0.5 / level at the centre: c x k = 0.5
+    auto img = Build(a);
+    const double k = (0.5773502692 * 1.0) * a.AttenControl;
+    const int expectedUp = std::clamp<int>(static_cast<int>(RoundHalfEven(level * k)) + level, 0, 255);
+    const int expectedDown = std::clamp<int>(static_cast<int>(RoundHalfEven(level * -k)) + level, 0, 255);
+    EXPECT_EQ(GetRValue(img->Up.GetPixel(13, 12)), expectedUp) << level;
+    EXPECT_EQ(GetRValue(img->Down.GetPixel(13, 12)), expectedDown) << level;
+  }
 }
