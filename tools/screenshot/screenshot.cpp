@@ -1,0 +1,121 @@
+// screenshot.cpp: plays the table on the headless backend into a hand in progress and saves the window as a BMP.
+//
+// The moment shown: the cards are dealt, a betting exchange has put money in
+// the pot with the computer's last action on the table, Draw is offered and
+// the cards worth keeping are marked Held. The run is fixed by a seed, so the
+// picture is the same on every machine; the program refuses to write a
+// picture that does not show all of that.
+//
+// Each card control reseeds the program's generator from the clock while the
+// layout is read, so a seed given to the generator would not reach the first
+// deal; the seed drives a random source of this program's own instead.
+#include <algorithm>
+#include <array>
+#include <cstdlib>
+#include <iostream>
+#include <map>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "app/Main.h"
+#include "engine/Random.h"
+#include "headless/HeadlessApp.h"
+
+namespace {
+
+constexpr std::uint32_t kDefaultSeed = 24;
+
+// Every draw of the game comes from one generator seeded with a fixed value.
+class TSeededSource : public TRandomSource {
+ public:
+  explicit TSeededSource(std::uint32_t seed) : generator_(seed) {}
+  int Next(int n) override { return std::uniform_int_distribution<int>(0, n - 1)(generator_); }
+
+ private:
+  std::mt19937 generator_;
+};
+
+bool Shows(const TControl* control) { return control->Visible() && control->Enabled(); }
+
+void ClickOn(THeadlessApp& app, const TControl* control) {
+  app.Click(control->Left() + control->Width() / 2, control->Top() + control->Height() / 2);
+  app.AdvanceBy(100);
+}
+
+// Plays the first exchange: bets or raises once, so the computer answers and its
+// answer stays on the table, then passes or calls. Returns true once Draw is offered.
+bool PlayToTheDraw(THeadlessApp& app, TFormDrawPoker& form) {
+  ClickOn(app, form.HemBtn20);  // bets and raises go by 20
+  bool betOnce = false;
+  for (int step = 0; step < 20; ++step) {
+    if (Shows(form.HemBtnDraw)) return true;
+    if (Shows(form.HemBtnDeal)) return false;  // the hand ended before the draw
+    if (Shows(form.HemBtnCall)) {
+      ClickOn(app, betOnce ? form.HemBtnCall : form.HemBtnRaize);
+      betOnce = true;
+    } else if (Shows(form.HemBtnPass)) {
+      ClickOn(app, betOnce ? form.HemBtnPass : form.HemBtnBet);
+      betOnce = true;
+    } else {
+      app.AdvanceBy(200);
+    }
+  }
+  return false;
+}
+
+// The cards a player keeps: every card whose value shows more than once, or
+// else the two highest (an ace counts high).
+std::vector<int> CardsToHold(const TFormDrawPoker& form) {
+  std::array<int, 6> rank{};
+  std::map<int, int> count;
+  for (int i = 1; i <= 5; ++i) {
+    const int value = form.FCardControls[static_cast<std::size_t>(i)]->Value();
+    rank[static_cast<std::size_t>(i)] = value == 1 ? 14 : value;
+    ++count[rank[static_cast<std::size_t>(i)]];
+  }
+  std::vector<int> held;
+  for (int i = 1; i <= 5; ++i)
+    if (count[rank[static_cast<std::size_t>(i)]] > 1) held.push_back(i);
+  if (!held.empty()) return held;
+  std::vector<int> order{1, 2, 3, 4, 5};
+  std::sort(order.begin(), order.end(), [&](int a, int b) {
+    return rank[static_cast<std::size_t>(a)] > rank[static_cast<std::size_t>(b)];
+  });
+  return {std::min(order[0], order[1]), std::max(order[0], order[1])};
+}
+
+int Fail(const std::string& why) {
+  std::cerr << "screenshot: " << why << "\n";
+  return 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc < 2 || argc > 3) {
+    std::cerr << "usage: screenshot OUT.bmp [SEED]\n";
+    return 2;
+  }
+  const std::uint32_t seed = argc == 3 ? static_cast<std::uint32_t>(std::strtoul(argv[2], nullptr, 10)) : kDefaultSeed;
+  TSeededSource source(seed);
+  SetRandomSource(&source);
+  try {
+    THeadlessApp app;
+    TFormDrawPoker& form = app.CreateForm<TFormDrawPoker>();
+    app.AdvanceBy(11 * 200 + 100);  // the deal, and the computer's opening
+    if (!PlayToTheDraw(app, form)) return Fail("the hand ended before the draw with seed " + std::to_string(seed));
+    app.AdvanceBy(1400);  // the computer's draw comes back
+    for (int position : CardsToHold(form)) ClickOn(app, form.FCardControls[static_cast<std::size_t>(position)]);
+    if (form.LblComputerBet->Caption().empty()) return Fail("no computer action on the table");
+    if (form.FPot <= 20) return Fail("nobody bet beyond the antes");
+    app.SaveScreenshot(argv[1]);
+    std::cout << "pot " << form.FPot << ", computer: \"" << form.LblComputerBet->Caption() << "\", caption \""
+              << app.Caption() << "\"\n";
+  } catch (const std::exception& e) {
+    SetRandomSource(nullptr);
+    return Fail(e.what());
+  }
+  SetRandomSource(nullptr);
+  return 0;
+}
