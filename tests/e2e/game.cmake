@@ -12,3 +12,7 @@ foreach(mode mouse keys fold)
                    $<TARGET_FILE:x11_close_window> $<TARGET_FILE:table_probe> ${game_e2e_out})
   set_tests_properties(e2e_game_${mode} PROPERTIES LABELS e2e TIMEOUT 180)
 endforeach()
+
+# Preloaded by scripts/measure.sh into the unchanged game: notes its first presented frame.
+add_library(first_present MODULE ${CMAKE_CURRENT_LIST_DIR}/FirstPresent.cpp)
+target_link_libraries(first_present PRIVATE PkgConfig::SDL2 ${CMAKE_DL_LIBS})

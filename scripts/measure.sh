@@ -1,0 +1,196 @@
+#!/usr/bin/env bash
+# measure.sh: runs the real game in its SDL window under an Xvfb of its own and
+# prints what a player's machine pays for it: the time from start to the first
+# presented frame (and to the mapped window), resident memory after 10 s and
+# its peak, processor time over 20 s of an idle table with the ticker running,
+# and the processor time of one hand played with the keyboard. When PokerTH is
+# installed it is measured the same way in the same run (start to mapped
+# window, memory, idle processor time) and the ratios are printed.
+# Usage: scripts/measure.sh [BUILD_DIR]   (default build/test, the test command's build;
+# a new directory is configured RelWithDebInfo, as the tests build the game)
+# MEASURE_STARTS (default 7) starts are timed; the first one only warms the caches.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+build=${1:-build/test}
+starts=${MEASURE_STARTS:-7}
+settle_seconds=10
+idle_seconds=20
+
+if [ ! -f "$build/build.ninja" ]; then
+  cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+fi
+cmake --build "$build" --target drawpoker x11_close_window table_probe first_present >/dev/null
+game=$build/app/drawpoker
+close_window=$build/tests/e2e/x11_close_window
+probe=$build/tests/e2e/table_probe
+preload=$(realpath "$build/tests/e2e/libfirst_present.so")
+for f in "$game" "$close_window" "$probe" "$preload"; do [ -x "$f" ] || { echo "not built: $f" >&2; exit 1; }; done
+
+work=$(mktemp -d)
+xvfb_pid=""
+pid=""
+cleanup() {
+  [ -n "$pid" ] && kill "$pid" 2>/dev/null || true
+  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+die() { echo "measure: $*" >&2; exit 1; }
+
+exec 3<>"$work/display"
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+xvfb_pid=$!
+for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.05; done
+[ -s "$work/display" ] || die "Xvfb did not start"
+export DISPLAY=":$(head -n 1 "$work/display")"
+
+hz=$(getconf CLK_TCK)
+now_ns() { date +%s%N; }
+cpu_ticks() { awk '{print $14 + $15}' "/proc/$1/stat"; }
+status_kb() { awk -v k="$2:" '$1 == k {print $2}' "/proc/$1/status"; }
+mb() { awk -v k="$1" 'BEGIN {printf "%.1f", k / 1024}'; }
+ms() { awk -v n="$1" 'BEGIN {printf "%.1f", n / 1000000}'; }
+median() { sort -n | awk '{a[NR] = $1} END {print a[int((NR + 1) / 2)]}'; }
+verdict() { if awk -v v="$1" -v g="$2" 'BEGIN {exit !(v <= g)}'; then echo met; else echo MISSED; fi; }
+
+# Starts a program with its start time taken in the process itself just before
+# it becomes the program (exec keeps the process). Sets pid and start_ns.
+launch() {
+  rm -f "$work/start" "$work/first-frame"
+  (now_ns >"$work/start"; exec "$@" >"$work/out" 2>"$work/err") &
+  pid=$!
+  for _ in $(seq 100); do [ -s "$work/start" ] && break; sleep 0.01; done
+  start_ns=$(cat "$work/start")
+}
+# Waits until the process has a window on the screen. Sets window and mapped_ns.
+wait_window() {
+  local deadline=$(( $(now_ns) + 30000000000 ))
+  while [ "$(now_ns)" -lt "$deadline" ]; do
+    window=$(xdotool search --onlyvisible --pid "$pid" 2>/dev/null | head -n 1 || true)
+    [ -n "$window" ] && { mapped_ns=$(now_ns); return; }
+    kill -0 "$pid" 2>/dev/null || die "$1 ended before it showed a window: $(cat "$work/err")"
+    sleep 0.005
+  done
+  die "$1 showed no window within 30 s"
+}
+stop() {
+  "$close_window" "$window"
+  for _ in $(seq 100); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
+  kill "$pid" 2>/dev/null || true
+  wait "$pid" 2>/dev/null || true
+  pid=""
+}
+# Memory after the settle time, then processor time over the idle time.
+# Sets rss_kb, hwm_kb, idle_percent.
+measure_steady() {
+  local until=$(( start_ns + settle_seconds * 1000000000 )) before after
+  while [ "$(now_ns)" -lt "$until" ]; do sleep 0.1; done
+  rss_kb=$(status_kb "$pid" VmRSS)
+  before=$(cpu_ticks "$pid")
+  sleep "$idle_seconds"
+  after=$(cpu_ticks "$pid")
+  hwm_kb=$(status_kb "$pid" VmHWM)
+  idle_percent=$(awk -v t=$((after - before)) -v hz="$hz" -v s="$idle_seconds" 'BEGIN {printf "%.2f", 100 * t / hz / s}')
+}
+
+# --- the game: starts ------------------------------------------------------
+
+frames=()
+maps=()
+for i in $(seq "$starts"); do
+  launch env LD_PRELOAD="$preload" DRAWPOKER_FIRST_FRAME_FILE="$work/first-frame" "$game"
+  wait_window drawpoker
+  for _ in $(seq 200); do [ -s "$work/first-frame" ] && break; sleep 0.01; done
+  [ -s "$work/first-frame" ] || die "the game presented no frame"
+  if [ "$i" -gt 1 ]; then
+    frames+=($(( $(awk '{print $2}' "$work/first-frame") - start_ns )))
+    maps+=($((mapped_ns - start_ns)))
+  fi
+  stop
+done
+frame_median=$(printf '%s\n' "${frames[@]}" | median)
+frame_worst=$(printf '%s\n' "${frames[@]}" | sort -n | tail -n 1)
+map_median=$(printf '%s\n' "${maps[@]}" | median)
+
+# --- the game: memory and the idle table ------------------------------------
+
+launch "$game"
+wait_window drawpoker
+measure_steady
+game_rss=$rss_kb game_hwm=$hwm_kb game_idle=$idle_percent
+
+# --- the game: one hand played with the keyboard -----------------------------
+
+look() { import -window "$window" -depth 8 ppm:- 2>/dev/null | "$probe"; }
+buttons() { sed -n 's/.*buttons=\([^ ]*\).*/\1/p' <<<"$1"; }
+press() { xdotool windowfocus --sync "$window" key "$1"; }
+# Plays on until Deal shows: calls bets, passes when it may, draws holding nothing.
+play_to_deal() {
+  local b
+  for _ in $(seq 400); do
+    b=",$(buttons "$(look)"),"
+    case "$b" in
+      *,Deal,*) return 0 ;;
+      *,Draw,*) press Return ;;
+      *,Call,*) press c ;;
+      *,Pass,*) press p ;;
+    esac
+    sleep 0.1
+  done
+  die "the hand did not end"
+}
+play_to_deal  # the first hand, dealt at start, waits for the player
+hand_start=$(now_ns)
+ticks_before=$(cpu_ticks "$pid")
+press d
+for _ in $(seq 50); do [[ ",$(buttons "$(look)")," == *,Deal,* ]] || break; sleep 0.05; done
+play_to_deal
+ticks_after=$(cpu_ticks "$pid")
+hand_end=$(now_ns)
+hand_cpu_ms=$(( (ticks_after - ticks_before) * 1000 / hz ))
+hand_wall_ms=$(( (hand_end - hand_start) / 1000000 ))
+game_hwm=$(status_kb "$pid" VmHWM)
+hand_caption=$(xdotool getwindowname "$window")
+stop
+
+# --- the report ----------------------------------------------------------
+
+echo "Measured $(date -u '+%Y-%m-%d %H:%M UTC') on $(nproc) cores of $(sed -n 's/^model name[[:space:]]*: //p' /proc/cpuinfo | head -n 1), Xvfb 1280x1024x24"
+echo "drawpoker ($build):"
+printf '  first frame after start: median %s ms, worst %s ms of %s starts   (goal <= 100 ms: %s)\n' \
+  "$(ms "$frame_median")" "$(ms "$frame_worst")" "$((starts - 1))" "$(verdict "$(ms "$frame_worst")" 100)"
+printf '  window mapped after start: median %s ms\n' "$(ms "$map_median")"
+printf '  resident memory after %s s: %s MB, peak %s MB   (goal <= 25 MB: %s)\n' \
+  "$settle_seconds" "$(mb "$game_rss")" "$(mb "$game_hwm")" "$(verdict "$(mb "$game_hwm")" 25)"
+printf '  processor time, idle table with the ticker, over %s s: %s %% of one core   (goal <= 0.5 %%: %s)\n' \
+  "$idle_seconds" "$game_idle" "$(verdict "$game_idle" 0.5)"
+printf '  one hand played with the keyboard: %s ms of processor time over %s ms (%s)\n' \
+  "$hand_cpu_ms" "$hand_wall_ms" "$(sed 's/^ *//' <<<"$hand_caption")"
+
+if ! command -v pokerth >/dev/null; then
+  echo "PokerTH: not installed, no comparison"
+  exit 0
+fi
+
+# --- PokerTH, the same way ------------------------------------------------
+
+poker_maps=()
+for i in $(seq "$starts"); do
+  launch pokerth
+  wait_window pokerth
+  [ "$i" -gt 1 ] && poker_maps+=($((mapped_ns - start_ns)))
+  stop
+done
+poker_map=$(printf '%s\n' "${poker_maps[@]}" | median)
+launch pokerth
+wait_window pokerth
+measure_steady
+stop
+ratio() { awk -v a="$1" -v b="$2" 'BEGIN {if (b > 0) printf "%.2f", a / b; else print "n/a"}'; }
+echo "PokerTH ($(command -v pokerth)):"
+printf '  window mapped after start: median %s ms   (drawpoker/PokerTH: %s)\n' "$(ms "$poker_map")" "$(ratio "$map_median" "$poker_map")"
+printf '  resident memory after %s s: %s MB, peak %s MB   (drawpoker/PokerTH: %s, peak %s)\n' "$settle_seconds" \
+  "$(mb "$rss_kb")" "$(mb "$hwm_kb")" "$(ratio "$game_rss" "$rss_kb")" "$(ratio "$game_hwm" "$hwm_kb")"
+printf '  processor time, idle, over %s s: %s %% of one core   (drawpoker/PokerTH: %s)\n' \
+  "$idle_seconds" "$idle_percent" "$(ratio "$game_idle" "$idle_percent")"
+echo "  (PokerTH's table cannot be driven the same way, so no played hand is measured for it)"

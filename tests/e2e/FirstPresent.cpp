@@ -1,0 +1,57 @@
+// FirstPresent.cpp: a preloaded library that notes when a program first shows pixels in its SDL window.
+//
+// The measuring script loads it into the unchanged program with LD_PRELOAD:
+// the first SDL_UpdateWindowSurfaceRects or SDL_UpdateWindowSurface to
+// return writes "first-frame <wall-clock ns>" to the file that
+// DRAWPOKER_FIRST_FRAME_FILE names. Everything is passed on to SDL unchanged.
+#include <SDL.h>
+#include <dlfcn.h>
+#include <fcntl.h>
+#include <time.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+std::atomic<bool> noted{false};
+
+void NoteFirstFrame() {
+  if (noted.exchange(true)) return;
+  const char* path = std::getenv("DRAWPOKER_FIRST_FRAME_FILE");
+  if (!path) return;
+  timespec now{};
+  clock_gettime(CLOCK_REALTIME, &now);
+  char line[64];
+  const int n = std::snprintf(line, sizeof line, "first-frame %lld\n",
+                              static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec);
+  const int fd = open(path, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  if (fd < 0) return;
+  if (write(fd, line, static_cast<size_t>(n)) != n) std::perror("first_present");
+  close(fd);
+}
+
+template <class F>
+F Next(const char* name) {
+  return reinterpret_cast<F>(dlsym(RTLD_NEXT, name));
+}
+
+}  // namespace
+
+extern "C" int SDL_UpdateWindowSurfaceRects(SDL_Window* window, const SDL_Rect* rects, int count) {
+  using TFn = int (*)(SDL_Window*, const SDL_Rect*, int);
+  static const TFn real = Next<TFn>("SDL_UpdateWindowSurfaceRects");
+  const int result = real(window, rects, count);
+  NoteFirstFrame();
+  return result;
+}
+
+extern "C" int SDL_UpdateWindowSurface(SDL_Window* window) {
+  using TFn = int (*)(SDL_Window*);
+  static const TFn real = Next<TFn>("SDL_UpdateWindowSurface");
+  const int result = real(window);
+  NoteFirstFrame();
+  return result;
+}
