@@ -2,6 +2,8 @@
 // one of three rule sets at random, so the computer is not fully predictable.
 #include "engine/Computer.h"
 
+#include <initializer_list>
+
 #include "engine/ChipValue.h"
 #include "engine/HandCategory.h"
 #include "engine/Random.h"

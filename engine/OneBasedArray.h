@@ -1,30 +1,25 @@
 // OneBasedArray.h: a fixed array indexed 1..N, as the game numbers its card and deck positions.
 #pragma once
 
-#include <array>
 #include <cassert>
-#include <cstddef>
 
 template <typename T, int N>
 struct TOneBasedArray {
-  std::array<T, N> Items{};
-
-  static constexpr int Low = 1;
-  static constexpr int High = N;
+  T Items[N]{};  // a plain array keeps unoptimised builds quick
 
   constexpr T& operator[](int i) {
     assert(i >= 1 && i <= N && "position out of range 1..N");
-    return Items[static_cast<std::size_t>(i - 1)];
+    return Items[i - 1];
   }
   constexpr const T& operator[](int i) const {
     assert(i >= 1 && i <= N && "position out of range 1..N");
-    return Items[static_cast<std::size_t>(i - 1)];
+    return Items[i - 1];
   }
 
-  constexpr T* begin() { return Items.data(); }
-  constexpr T* end() { return Items.data() + N; }
-  constexpr const T* begin() const { return Items.data(); }
-  constexpr const T* end() const { return Items.data() + N; }
+  constexpr T* begin() { return Items; }
+  constexpr T* end() { return Items + N; }
+  constexpr const T* begin() const { return Items; }
+  constexpr const T* end() const { return Items + N; }
 
   friend constexpr bool operator==(const TOneBasedArray&, const TOneBasedArray&) = default;
 };

@@ -1,6 +1,9 @@
 // PokerPlayer.cpp: dealing, replacing, sorting and evaluating a player's hand.
 #include "engine/PokerPlayer.h"
 
+#include <array>
+#include <cassert>
+#include <cstddef>
 #include <span>
 #include <utility>
 
@@ -37,21 +40,84 @@ void TPokerPlayer::ReplaceCard(int i) {
   ++FChanged;
 }
 
-void TPokerPlayer::SortCards(int lo, int hi) {
+namespace {
+
+// The quicksort on a plain zero-based array; a two-card range is finished directly, with the same result
+// the partition would give (equal cards change places).
+void QuickSortByValue(TCardCode* cards, int lo, int hi) {
+  if (hi - lo == 1) {
+    if (!(cards[lo].Value < cards[hi].Value)) std::swap(cards[lo], cards[hi]);
+    return;
+  }
   int i = lo;
   int j = hi;
-  const uint8_t pivot = FCards[(lo + hi) / 2].Value;
+  const uint8_t pivot = cards[(lo + hi) / 2].Value;
   do {
-    while (FCards[i].Value < pivot) ++i;
-    while (pivot < FCards[j].Value) --j;
+    while (cards[i].Value < pivot) ++i;
+    while (pivot < cards[j].Value) --j;
     if (i <= j) {
-      std::swap(FCards[i], FCards[j]);
+      std::swap(cards[i], cards[j]);
       ++i;
       --j;
     }
   } while (i <= j);
-  if (lo < j) SortCards(lo, j);
-  if (i < hi) SortCards(i, hi);
+  if (lo < j) QuickSortByValue(cards, lo, j);
+  if (i < hi) QuickSortByValue(cards, i, hi);
+}
+
+// The quicksort's result depends only on how the five values compare with one another, and
+// "how many of the others are lower" captures that for each card. So for the hand itself we look
+// up what the quicksort does for that pattern instead of running it; the table is filled by
+// running the quicksort once on every pattern.
+class THandSortTable {
+ public:
+  THandSortTable() {
+    for (int key = 0; key < Patterns; ++key) {
+      std::array<TCardCode, 5> cards{};
+      for (int k = 0, rest = key; k < 5; ++k, rest /= 5) {
+        cards[static_cast<std::size_t>(k)] = TCardCode{static_cast<uint8_t>(k), static_cast<uint8_t>(rest % 5)};
+      }
+      QuickSortByValue(cards.data(), 0, 4);
+      uint16_t order = 0;
+      for (int k = 4; k >= 0; --k) order = static_cast<uint16_t>(order << 3 | cards[static_cast<std::size_t>(k)].Suit);
+      Orders[static_cast<std::size_t>(key)] = order;
+    }
+  }
+
+  void Sort(TCardCode* hand) const {
+    int lower[5] = {0, 0, 0, 0, 0};
+    for (int a = 0; a < 5; ++a) {
+      for (int b = a + 1; b < 5; ++b) {
+        lower[a] += hand[b].Value < hand[a].Value;
+        lower[b] += hand[a].Value < hand[b].Value;
+      }
+    }
+    const int key = lower[0] + 5 * (lower[1] + 5 * (lower[2] + 5 * (lower[3] + 5 * lower[4])));
+    const TCardCode dealt[5] = {hand[0], hand[1], hand[2], hand[3], hand[4]};
+    uint16_t order = Orders[static_cast<std::size_t>(key)];
+    for (int k = 0; k < 5; ++k, order >>= 3) hand[k] = dealt[order & 7u];
+  }
+
+ private:
+  static constexpr int Patterns = 5 * 5 * 5 * 5 * 5;
+  std::array<uint16_t, Patterns> Orders{};  // the source card of each sorted position, 3 bits each
+};
+
+const THandSortTable& HandSortTable() {
+  static const THandSortTable table;
+  return table;
+}
+
+}  // namespace
+
+void TPokerPlayer::SortCards(int lo, int hi) {
+  assert(lo >= 1 && hi <= 10 && "SortCards sorts positions within 1..10");
+  if (lo == 1 && hi == 5) {
+    HandSortTable().Sort(FCards.begin());
+  } else {
+    // Zero-based from here on; the middle element is the same one, (lo + hi) div 2.
+    QuickSortByValue(FCards.begin(), lo - 1, hi - 1);
+  }
 }
 
 // Each step may overwrite what an earlier one wrote; the order gives four of a kind category 7
@@ -89,9 +155,12 @@ void TPokerPlayer::EvaluateUnpaired() {
   if (flush && straight) FCategory = HandCategory::StraightFlush;
   if (FCategory != HandCategory::NoPair) return;
 
-  if (StraightFlushDrawTest()) {
+  // The straight-flush-draw test starts with the four-flush test, so one four-flush test
+  // serves both, with the same FDiscardPos.
+  const bool fourFlush = FourFlushTest();
+  if (fourFlush && StraightFlushDrawRun()) {
     FSecondRank = DrawCode::StraightFlush;
-  } else if (FourFlushTest()) {
+  } else if (fourFlush) {
     FSecondRank = DrawCode::FourFlush;
   } else if (OpenStraightDrawTest()) {
     FSecondRank = DrawCode::OpenStraight;
@@ -141,30 +210,36 @@ bool TPokerPlayer::TwoPairTest() {
 
 // Exactly four cards of one suit; five of a suit is a flush, not a four-flush.
 bool TPokerPlayer::FourFlushTest() {
-  int count[4] = {0, 0, 0, 0};
-  for (int p = 1; p <= 5; ++p) ++count[CardSuit(p)];
-  int suit = 0;
-  while (suit < 4 && count[suit] != 4) ++suit;
-  if (suit == 4) return false;
+  // If four cards share a suit, only one card is off it: when the first two differ, one of
+  // them is that card and the third card has the four's suit.
+  const uint8_t suit = CardSuit(1) == CardSuit(2) ? CardSuit(1) : CardSuit(3);
+  int same = 0;
+  int offSuit = 0;
   for (int p = 1; p <= 5; ++p) {
-    if (CardSuit(p) != suit) FDiscardPos = p;
+    const bool inSuit = CardSuit(p) == suit;
+    same += inSuit;
+    offSuit += inSuit ? 0 : p;  // the sum is the one off-suit position when four match
   }
+  if (same != 4) return false;
+  FDiscardPos = offSuit;
   return true;
 }
 
 // With an ace on top cards 1..4 are tested even when the off-suit card lies among them.
 bool TPokerPlayer::StraightFlushDrawTest() {
-  if (!FourFlushTest()) return false;
+  return FourFlushTest() && StraightFlushDrawRun();
+}
+
+// The rest of the straight-flush-draw test, once the four-flush test has found the off-suit card.
+bool TPokerPlayer::StraightFlushDrawRun() const {
   if (FDiscardPos == 5 || CardValue(5) == CardValues::Ace) return Run(1, 4);
   if (FDiscardPos == 1) return Run(2, 5);
   return false;
 }
 
 bool TPokerPlayer::FlushTest() const {
-  for (int p = 2; p <= 5; ++p) {
-    if (CardSuit(p) != CardSuit(1)) return false;
-  }
-  return true;
+  const uint8_t suit = CardSuit(1);
+  return ((CardSuit(2) ^ suit) | (CardSuit(3) ^ suit) | (CardSuit(4) ^ suit) | (CardSuit(5) ^ suit)) == 0;
 }
 
 // A five-high straight sorts as two, three, four, five, ace.

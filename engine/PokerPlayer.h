@@ -62,6 +62,7 @@ class TPokerPlayer {
   bool TwoPairTest();
   bool FourFlushTest();
   bool StraightFlushDrawTest();
+  bool StraightFlushDrawRun() const;
   bool FlushTest() const;
   bool StraightTest() const;
   bool OpenStraightDrawTest();

@@ -1,4 +1,4 @@
-// Random.cpp: the program's generator (a Mersenne twister) with rejection sampling for uniform draws.
+// Random.cpp: the program's generator (a Mersenne twister) with unbiased draws in 0..n - 1.
 #include "engine/Random.h"
 
 #include <cassert>
@@ -15,16 +15,21 @@ std::mt19937& Generator() {
 
 TRandomSource* CurrentSource = nullptr;
 
-// Draws until the value falls below the largest multiple of n the generator can produce,
-// so every remainder is equally likely.
+// Lemire's multiply-and-shift: the high half of x * n is uniform in 0..n - 1 once the low half
+// is outside the few values that would favour some results; those are drawn again. Rarely
+// needs a division, unlike taking a remainder.
 int UniformBelow(int n) {
-  constexpr uint64_t range = uint64_t{1} << 32;
-  const uint64_t limit = range - range % static_cast<uint64_t>(n);
-  uint64_t x;
-  do {
-    x = Generator()();
-  } while (x >= limit);
-  return static_cast<int>(x % static_cast<uint64_t>(n));
+  const auto bound = static_cast<uint32_t>(n);
+  uint64_t product = uint64_t{Generator()()} * bound;
+  auto low = static_cast<uint32_t>(product);
+  if (low < bound) {
+    const uint32_t threshold = static_cast<uint32_t>(-bound) % bound;  // 2^32 mod n
+    while (low < threshold) {
+      product = uint64_t{Generator()()} * bound;
+      low = static_cast<uint32_t>(product);
+    }
+  }
+  return static_cast<int>(product >> 32);
 }
 
 }  // namespace

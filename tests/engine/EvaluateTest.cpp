@@ -79,6 +79,24 @@ TEST_P(Evaluation, SortsAndRecordsTheHand) {
 INSTANTIATE_TEST_SUITE_P(Hands, Evaluation, testing::ValuesIn(EvaluationCases),
                          [](const auto& info) { return std::string(info.param.Name); });
 
+// The hand's own range goes through a table of the quicksort's results; any other range runs
+// the quicksort itself. Values 0..4 give every way five values can compare with one another.
+TEST(SortCards, TheHandsRangeLandsEqualCardsAsTheQuicksortDoes) {
+  for (int key = 0; key < 5 * 5 * 5 * 5 * 5; ++key) {
+    TPokerPlayer player;
+    for (int k = 1, rest = key; k <= 5; ++k, rest /= 5) {
+      // The suit byte tells the cards apart; the sort never reads it.
+      player.FCards[k] = TCardCode{static_cast<uint8_t>(k), static_cast<uint8_t>(rest % 5)};
+      player.FCards[k + 5] = player.FCards[k];
+    }
+    player.SortCards(1, 5);
+    player.SortCards(6, 10);
+    for (int k = 1; k <= 5; ++k) {
+      ASSERT_EQ(player.FCards[k], player.FCards[k + 5]) << "pattern " << key << " position " << k;
+    }
+  }
+}
+
 TEST(Deal, ClearsTheHandsFieldsAndKeepsTheReserveInDealOrder) {
   TPokerPlayer player;
   player.FBet = 70;
