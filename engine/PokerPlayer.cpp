@@ -42,8 +42,8 @@ void TPokerPlayer::ReplaceCard(int i) {
 
 namespace {
 
-// The quicksort on a plain zero-based array; a two-card range is finished directly, with the same result
-// the partition would give (equal cards change places).
+// The quicksort on a plain zero-based array. A two-card range is finished directly, with the
+// result the partition would give: equal cards change places.
 void QuickSortByValue(TCardCode* cards, int lo, int hi) {
   if (hi - lo == 1) {
     if (!(cards[lo].Value < cards[hi].Value)) std::swap(cards[lo], cards[hi]);
@@ -73,13 +73,14 @@ class THandSortTable {
  public:
   THandSortTable() {
     for (int key = 0; key < Patterns; ++key) {
-      std::array<TCardCode, 5> cards{};
+      // The suit byte carries each card's dealt place through the sort.
+      TCardCode cards[5];
       for (int k = 0, rest = key; k < 5; ++k, rest /= 5) {
-        cards[static_cast<std::size_t>(k)] = TCardCode{static_cast<uint8_t>(k), static_cast<uint8_t>(rest % 5)};
+        cards[k] = TCardCode{static_cast<uint8_t>(k), static_cast<uint8_t>(rest % 5)};
       }
-      QuickSortByValue(cards.data(), 0, 4);
+      QuickSortByValue(cards, 0, 4);
       uint16_t order = 0;
-      for (int k = 4; k >= 0; --k) order = static_cast<uint16_t>(order << 3 | cards[static_cast<std::size_t>(k)].Suit);
+      for (int k = 4; k >= 0; --k) order = static_cast<uint16_t>(order << 3 | cards[k].Suit);
       Orders[static_cast<std::size_t>(key)] = order;
     }
   }
