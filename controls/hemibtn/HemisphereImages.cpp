@@ -30,18 +30,6 @@ constexpr int kRingMidGrey = 128;
 // ---------------------------------------------------------------------------
 // [SECTION] Shading helpers
 
-// Nearest integer, halves to the even neighbour: the same results as the
-// platform's RoundHalfEven for every value this file rounds (well inside
-// +-2^52), without its libm call, which cost more than all the rest of a
-// rebuild together. The tests hold the two side by side.
-// Written without branches: the fractions come in no order a predictor could learn.
-std::int64_t RoundEven(double x) {
-  const auto t = static_cast<std::int64_t>(x);  // toward zero
-  const double f = x - static_cast<double>(t);  // exact below 2^52
-  const std::int64_t odd = t & 1;
-  return t + (f > 0.5) - (f < -0.5) + ((f == 0.5) & odd) - ((f == -0.5) & odd);
-}
-
 double Lighting(double a, double b, double c) { return -K * a - K * b + K * c; }
 
 int Clamp255(std::int64_t v) { return static_cast<int>(std::clamp<std::int64_t>(v, 0, 255)); }
@@ -55,10 +43,10 @@ struct TShadePair {
 };
 
 TShadePair AttenuatePair(int r, int g, int b, double k) {
-  const std::int64_t qr = RoundEven(r * k);
+  const std::int64_t qr = RoundHalfEven(r * k);
   // Faces are mostly greys or pure colours: equal components share one rounding.
-  const std::int64_t qg = g == r ? qr : RoundEven(g * k);
-  const std::int64_t qb = b == r ? qr : (b == g ? qg : RoundEven(b * k));
+  const std::int64_t qg = g == r ? qr : RoundHalfEven(g * k);
+  const std::int64_t qb = b == r ? qr : (b == g ? qg : RoundHalfEven(b * k));
   return {static_cast<std::uint32_t>(RGB(Clamp255(r + qr), Clamp255(g + qg), Clamp255(b + qb))),
           static_cast<std::uint32_t>(RGB(Clamp255(r - qr), Clamp255(g - qg), Clamp255(b - qb)))};
 }
@@ -104,7 +92,7 @@ std::uint32_t RingGrey(double s, double dx, double dy, double r, double len) {
   const double a = s * dx / len;
   const double b = s * dy / len;
   const double c = r / len;
-  const int v = Clamp255(kRingMidGrey + RoundEven(kRingMidGrey * Lighting(a, b, c)));
+  const int v = Clamp255(kRingMidGrey + RoundHalfEven(kRingMidGrey * Lighting(a, b, c)));
   return Value(RGB(v, v, v));
 }
 

@@ -41,11 +41,6 @@ std::int64_t Floor(double x) {
   return Saturated(t - ((x - t) < 0 ? 1 : 0));
 }
 
-std::int64_t RoundHalfEven(double x) {
-  // nearbyint follows the current rounding mode, which is round-to-nearest-even
-  // unless someone changed it; std::remainder-based rounding does not depend on it.
-  if (!std::isfinite(x)) return Saturated(x);
-  return Saturated(x - std::remainder(x, 1.0));
-}
+std::int64_t RoundHalfEvenOutOfRange(double x) { return Saturated(x); }
 
 double ArcTan2(double y, double x) { return std::atan2(y, x); }

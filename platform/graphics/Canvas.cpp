@@ -265,6 +265,19 @@ void CombineRows(TBitmap& target, const TRect& visible, const TRect& area, int b
   }
 }
 
+// Calls run with the per-pixel operation of a copy mode.
+template <typename Run>
+void WithRasterOp(TCopyMode mode, Run run) {
+  switch (mode) {
+    case SRCCOPY: run([](std::uint32_t, std::uint32_t s) { return s; }); break;
+    case SRCAND: run([](std::uint32_t d, std::uint32_t s) { return d & s; }); break;
+    case SRCPAINT: run([](std::uint32_t d, std::uint32_t s) { return d | s; }); break;
+    case SRCERASE: run([](std::uint32_t d, std::uint32_t s) { return s & ~d; }); break;
+    case NOTSRCCOPY: run([](std::uint32_t, std::uint32_t s) { return ~s; }); break;
+    default: throw EInvalidOperation("Unsupported copy mode");
+  }
+}
+
 }  // namespace
 
 void TCanvas::WriteBlock(int x, int y, const Block& block, TCopyMode mode, const std::uint32_t* key) {
@@ -274,14 +287,22 @@ void TCanvas::WriteBlock(int x, int y, const Block& block, TCopyMode mode, const
   const auto run = [&](auto op) {
     CombineRows(*target_, visible, area, block.Width, block.Pixels, block.Present, key, op);
   };
-  switch (mode) {
-    case SRCCOPY: run([](std::uint32_t, std::uint32_t s) { return s; }); break;
-    case SRCAND: run([](std::uint32_t d, std::uint32_t s) { return d & s; }); break;
-    case SRCPAINT: run([](std::uint32_t d, std::uint32_t s) { return d | s; }); break;
-    case SRCERASE: run([](std::uint32_t d, std::uint32_t s) { return s & ~d; }); break;
-    case NOTSRCCOPY: run([](std::uint32_t, std::uint32_t s) { return ~s; }); break;
-    default: throw EInvalidOperation("Unsupported copy mode");
-  }
+  WithRasterOp(mode, run);
+  Changed(visible);
+}
+
+void TCanvas::CopyRows(int x, int y, const TBitmap& source, int sx, int sy, int width, int height) {
+  const TRect area = Bounds(x + origin_.X, y + origin_.Y, width, height);
+  const TRect visible = area.Intersect(TargetClip());
+  if (visible.IsEmpty()) return;
+  const auto run = [&](auto op) {
+    for (int ty = visible.Top; ty < visible.Bottom; ++ty) {
+      std::uint32_t* to = target_->ScanLine(ty) + visible.Left;
+      const std::uint32_t* from = source.ScanLine(sy + ty - area.Top) + sx + (visible.Left - area.Left);
+      for (int i = 0, n = visible.Width(); i < n; ++i) to[i] = op(to[i], from[i] & kRgbMask) & kRgbMask;
+    }
+  };
+  WithRasterOp(CopyMode, run);
   Changed(visible);
 }
 
@@ -291,13 +312,19 @@ void TCanvas::CopyRect(const TRect& dest, TCanvas& source, const TRect& sourceRe
   block.Width = std::max(0, std::min(dest.Width(), sourceRect.Width()));
   block.Height = std::max(0, std::min(dest.Height(), sourceRect.Height()));
   if (block.Width == 0 || block.Height == 0) return;
+  const TRect readable = source.TargetClip();
+  const int sx = sourceRect.Left + source.origin_.X, sy = sourceRect.Top + source.origin_.Y;
+  const TRect area = Bounds(sx, sy, block.Width, block.Height).Intersect(readable);
+  // The usual case, a whole readable block from another picture, combines the
+  // rows in place; the paints of the round buttons are six of these.
+  if (source.target_ != target_ && area == Bounds(sx, sy, block.Width, block.Height)) {
+    CopyRows(dest.Left, dest.Top, *source.target_, sx, sy, block.Width, block.Height);
+    return;
+  }
   const std::size_t count = static_cast<std::size_t>(block.Width) * static_cast<std::size_t>(block.Height);
   block.Pixels.assign(count, 0);
   block.Present.assign(count, 0);
   // Read everything first: source and destination may be the same bitmap.
-  const TRect readable = source.TargetClip();
-  const int sx = sourceRect.Left + source.origin_.X, sy = sourceRect.Top + source.origin_.Y;
-  const TRect area = Bounds(sx, sy, block.Width, block.Height).Intersect(readable);
   for (int ty = area.Top; ty < area.Bottom; ++ty) {
     const std::uint32_t* row = source.target_->ScanLine(ty);
     for (int tx = area.Left; tx < area.Right; ++tx) {

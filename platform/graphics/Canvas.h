@@ -93,6 +93,8 @@ class TCanvas {
   // Writes pixels [left, right) of target row y that lie inside clip.
   void WriteSpan(int y, int left, int right, std::uint32_t value, const TRect& clip);
   void WriteBlock(int x, int y, const Block& block, TCopyMode mode, const std::uint32_t* key);
+  // CopyMode over a whole block of another picture, row by row in place.
+  void CopyRows(int x, int y, const TBitmap& source, int sx, int sy, int width, int height);
   void StampPen(int x, int y, std::uint32_t value, const TRect& clip, TRect& changed);
 
   TBitmap* target_;
