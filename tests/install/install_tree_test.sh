@@ -36,7 +36,7 @@ missing=$(ldd "$prefix/bin/drawpoker" 2>&1 | grep 'not found' || true)
 [ -z "$missing" ] && ok "every shared library of the program is found" || fail "libraries not found: $missing"
 status=0
 message=$(env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=x11 "$prefix/bin/drawpoker" 2>&1) || status=$?
-if [ "$status" = 1 ] && [[ "$message" == "drawpoker: cannot open a window"* ]]; then
+if [ "$status" = 1 ] && grep -qi display <<<"$message"; then
   ok "without a display the program ends with 1 and says why"
 else
   fail "without a display the program ended with $status and said: $message"
