@@ -52,11 +52,7 @@ const TClassInfo& TCard::StaticClassInfo() {
                  "Shell", "Castle", "Hand"},
                 [](const C& c) { return static_cast<int>(c.DeckType()); },
                 [](C& c, std::int64_t v) { c.SetDeckType(Ordinal<TDecks>(v, kBackNames.size(), "DeckType")); })
-          .Event("OnClick", &C::OnClick)
-          .Event("OnDblClick", &C::OnDblClick)
-          .Event("OnMouseDown", &C::OnMouseDown)
-          .Event("OnMouseMove", &C::OnMouseMove)
-          .Event("OnMouseUp", &C::OnMouseUp)
+          .MouseEvents()
           .Build();
   return info;
 }

@@ -54,11 +54,7 @@ const TClassInfo& THemisphereButton::StaticClassInfo() {
                [](C& c, std::int64_t v) { c.SetGroupIndex(static_cast<int>(v)); })
           .Int("NumGlyphs", [](const C& c) { return c.NumGlyphs(); },
                [](C& c, std::int64_t v) { c.SetNumGlyphs(static_cast<int>(v)); })
-          .Event("OnClick", &C::OnClick)
-          .Event("OnDblClick", &C::OnDblClick)
-          .Event("OnMouseDown", &C::OnMouseDown)
-          .Event("OnMouseMove", &C::OnMouseMove)
-          .Event("OnMouseUp", &C::OnMouseUp)
+          .MouseEvents()
           .Build();
   return info;
 }

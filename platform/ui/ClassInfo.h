@@ -155,6 +155,15 @@ class TClassBuilder {
     info_.Properties.back().Idents = std::move(idents);
     return *this;
   }
+  // The click and mouse events under their usual names, from C's members of
+  // those names (its own, or the ones it inherits).
+  TClassBuilder& MouseEvents() {
+    return Event("OnClick", &C::OnClick)
+        .Event("OnDblClick", &C::OnDblClick)
+        .Event("OnMouseDown", &C::OnMouseDown)
+        .Event("OnMouseMove", &C::OnMouseMove)
+        .Event("OnMouseUp", &C::OnMouseUp);
+  }
   // Marks the property added last as written only when `stored` says so.
   template <class P>
   TClassBuilder& StoredWhen(P stored) {

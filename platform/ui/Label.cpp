@@ -21,11 +21,7 @@ const TClassInfo& TLabel::StaticClassInfo() {
                 [](C& c, bool v) { c.SetParentColor(v); }, true)
           .Bool("Transparent", [](const C& c) { return c.Transparent(); },
                 [](C& c, bool v) { c.SetTransparent(v); }, false)
-          .Event("OnClick", &C::OnClick)
-          .Event("OnDblClick", &C::OnDblClick)
-          .Event("OnMouseDown", &C::OnMouseDown)
-          .Event("OnMouseMove", &C::OnMouseMove)
-          .Event("OnMouseUp", &C::OnMouseUp)
+          .MouseEvents()
           .Build();
   return info;
 }
