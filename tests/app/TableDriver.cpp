@@ -89,10 +89,12 @@ TTableDriver::TTableDriver(const TDeal& first, std::vector<TScriptedDraw> then) 
   form_ = &app_.CreateForm<TFormDrawPoker>();
 }
 
+TTableDriver::TTableDriver() { form_ = &app_.CreateForm<TFormDrawPoker>(); }
+
 TTableDriver::~TTableDriver() = default;
 
 void TTableDriver::Script(std::vector<TScriptedDraw> draws) {
-  random_->Verify();
+  VerifyScript();
   // The old source must go first: it puts back the source it replaced.
   random_.reset();
   random_ = std::make_unique<TScriptedRandom>(std::move(draws));

@@ -45,6 +45,8 @@ class TTableDriver {
   // Creates the table, whose first deal (in its creation) takes `first`; `then` are the draws
   // scripted after that shuffle.
   explicit TTableDriver(const TDeal& first, std::vector<TScriptedDraw> then = {});
+  // Creates the table on whatever random source is installed; no draws are scripted.
+  TTableDriver();
   ~TTableDriver();
   TTableDriver(const TTableDriver&) = delete;
   TTableDriver& operator=(const TTableDriver&) = delete;
@@ -57,7 +59,9 @@ class TTableDriver {
   // The shuffle that deals `deal` from the deck as it stands, followed by `then`.
   void ScriptDeal(const TDeal& deal, std::vector<TScriptedDraw> then = {});
   // Fails the test (throws) when scripted draws were left untaken.
-  void VerifyScript() const { random_->Verify(); }
+  void VerifyScript() const {
+    if (random_) random_->Verify();
+  }
 
   // Clicks at the centre of a control, as the user would.
   void Click(const TControl* control);
