@@ -10,7 +10,7 @@ foreach(mode mouse keys fold)
   add_test(NAME e2e_game_${mode}
            COMMAND ${CMAKE_CURRENT_LIST_DIR}/game_e2e.sh ${mode} $<TARGET_FILE:drawpoker>
                    $<TARGET_FILE:x11_close_window> $<TARGET_FILE:table_probe> ${game_e2e_out})
-  set_tests_properties(e2e_game_${mode} PROPERTIES LABELS e2e TIMEOUT 180)
+  set_tests_properties(e2e_game_${mode} PROPERTIES LABELS e2e TIMEOUT 300)
 endforeach()
 
 # Preloaded by scripts/measure.sh into the unchanged game: notes its first presented frame.

@@ -20,6 +20,7 @@ title="ZINDLE'S DRAW POKER"
 mkdir -p "$out_dir"
 log="$out_dir/game-$mode.log"
 : >"$log"
+script_start=$(date +%s%N)
 work=$(mktemp -d)
 xvfb_pid=""
 game_pid=""
@@ -30,10 +31,11 @@ cleanup() {
 }
 trap cleanup EXIT
 
-note() { echo "$*" | tee -a "$log" >&2; }
+elapsed() { awk -v n="$(( $(date +%s%N) - script_start ))" 'BEGIN {printf "%.1f", n / 1e9}'; }
+note() { echo "[$(elapsed) s] $*" | tee -a "$log" >&2; }
 fail() {
-  echo "FAIL: $*" | tee -a "$log" >&2
-  [ -n "${main:-}" ] && import -window "$main" "$out_dir/game-$mode-fail.png" 2>/dev/null || true
+  echo "[$(elapsed) s] FAIL: $*" | tee -a "$log" >&2
+  [ -n "${main:-}" ] && timeout 10 import -window "$main" "$out_dir/game-$mode-fail.png" 2>/dev/null || true
   echo "--- last states:" >&2
   tail -n 15 "$log" >&2
   echo "--- game output:" >&2
@@ -166,7 +168,8 @@ play_hand() {
       press Call
     elif shows Pass "$state"; then
       shows Bet "$state" || fail "Pass shows without Bet: $state"
-      if [ $bet_once = 0 ]; then bet_once=1; press Bet; else press Pass; fi
+      # In fold mode every bet is a chance for the computer to raise.
+      if [ $bet_once = 0 ] || [ "$mode" = fold ]; then bet_once=1; press Bet; else press Pass; fi
     else
       sleep 0.2
     fi
