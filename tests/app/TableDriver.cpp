@@ -1,6 +1,8 @@
 // TableDriver.cpp: the test driver of the card table: card text, shuffle planning, clicks and state readers.
 #include "TableDriver.h"
 
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <stdexcept>
 #include <utility>
@@ -91,7 +93,14 @@ TTableDriver::TTableDriver(const TDeal& first, std::vector<TScriptedDraw> then) 
 
 TTableDriver::TTableDriver() { form_ = &app_.CreateForm<TFormDrawPoker>(); }
 
-TTableDriver::~TTableDriver() = default;
+// A test that scripted more draws than the table took has not played what it meant to.
+TTableDriver::~TTableDriver() {
+  try {
+    VerifyScript();
+  } catch (const std::exception& error) {
+    ADD_FAILURE() << error.what();
+  }
+}
 
 void TTableDriver::Script(std::vector<TScriptedDraw> draws) {
   VerifyScript();
