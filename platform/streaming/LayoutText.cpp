@@ -57,7 +57,10 @@ std::string FormatBinary(const std::string& bytes, int level) {
   if (bytes.empty()) return "{}";
   std::string out = "{";
   for (std::size_t i = 0; i < bytes.size(); ++i) {
-    if (i % (kHexPerLine / 2) == 0) out += "\n" + Indent(level + 1);
+    if (i % (kHexPerLine / 2) == 0) {
+      out += '\n';
+      out += Indent(level + 1);
+    }
     const auto b = static_cast<unsigned char>(bytes[i]);
     out += hex[b >> 4];
     out += hex[b & 15];
@@ -81,12 +84,19 @@ std::string FormatValue(const TLayoutValue& v, int level) {
     case TValueKind::Binary: return FormatBinary(v.Text, level);
     case TValueKind::Set: {
       std::string out = "[";
-      for (std::size_t i = 0; i < v.Elements.size(); ++i) out += (i ? ", " : "") + v.Elements[i];
+      for (std::size_t i = 0; i < v.Elements.size(); ++i) {
+        if (i) out += ", ";
+        out += v.Elements[i];
+      }
       return out + "]";
     }
     case TValueKind::List: {
       std::string out = "(";
-      for (const TLayoutValue& item : v.Items) out += "\n" + Indent(level + 1) + FormatValue(item, level + 1);
+      for (const TLayoutValue& item : v.Items) {
+        out += '\n';
+        out += Indent(level + 1);
+        out += FormatValue(item, level + 1);
+      }
       return out + ")";
     }
     case TValueKind::Null: break;
