@@ -14,6 +14,10 @@ cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build/test -j "$jobs"
 ctest --test-dir build/test --output-on-failure -j "$jobs"
 
+echo "== Build the game as the play command does (Release)"
+cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DDRAWPOKER_TESTS=OFF -DDRAWPOKER_BENCH=OFF >/dev/null
+cmake --build build/release -j "$jobs" --target drawpoker
+
 echo "== Build and test under ASan and UBSan"
 cmake -S . -B build/asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DDRAWPOKER_SANITIZE=ON -DDRAWPOKER_BENCH=OFF >/dev/null
 cmake --build build/asan -j "$jobs"
