@@ -15,7 +15,6 @@ TFormDrawPoker* FormDrawPoker = nullptr;
 namespace {
 
 constexpr int kAnte = 10;
-constexpr int kAnimationInterval = 200;
 const char* const kTitleCaption = "ZINDLE'S DRAW POKER";
 const char* const kHoldCaption = "   Click on cards you want to keep";
 
