@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <map>
-#include <utility>
 #include <vector>
 
 #include "core/SysUtils.h"
@@ -66,10 +65,6 @@ class TSdlBackend : public TBackend {
   SDL_Cursor* arrow_ = nullptr;
   std::vector<Uint8> row_;  // one converted row while scaling
   Uint32 held_ = 0;         // mouse buttons down, as the events so far tell
-  // A closed dialog's window, hidden and kept for the next dialog. SDL 2.26 can
-  // still send its wake-up event to a window it has destroyed, and Xlib ends
-  // the program on the error that comes back; a window that lives on is safe.
-  SDL_Window* spare_dialog_ = nullptr;
 };
 
 TSdlBackend::TSdlBackend() {
@@ -82,7 +77,6 @@ TSdlBackend::TSdlBackend() {
 
 TSdlBackend::~TSdlBackend() {
   for (auto& [id, window] : windows_) SDL_DestroyWindow(window.Window);
-  if (spare_dialog_) SDL_DestroyWindow(spare_dialog_);
   if (hand_) SDL_FreeCursor(hand_);
   if (arrow_) SDL_FreeCursor(arrow_);
   SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -141,17 +135,9 @@ TWindowId TSdlBackend::OpenWindow(const TWindowSpec& spec) {
   if (spec.Resizable) flags |= SDL_WINDOW_RESIZABLE;
   if (!spec.Border) flags |= SDL_WINDOW_BORDERLESS;
   if (spec.Modal) flags |= SDL_WINDOW_SKIP_TASKBAR;
-  if (spec.Modal && spare_dialog_) {
-    window.Window = std::exchange(spare_dialog_, nullptr);
-    SDL_SetWindowTitle(window.Window, spec.Caption.c_str());
-    SDL_SetWindowBordered(window.Window, spec.Border ? SDL_TRUE : SDL_FALSE);
-    SDL_SetWindowSize(window.Window, width, height);
-    SDL_SetWindowPosition(window.Window, at.x, at.y);
-  } else {
-    SDL_SetHint(SDL_HINT_X11_WINDOW_TYPE, spec.Modal ? "_NET_WM_WINDOW_TYPE_DIALOG" : "_NET_WM_WINDOW_TYPE_NORMAL");
-    window.Window = SDL_CreateWindow(spec.Caption.c_str(), at.x, at.y, width, height, flags);
-    if (!window.Window) ThrowSdl("Cannot open a window");
-  }
+  SDL_SetHint(SDL_HINT_X11_WINDOW_TYPE, spec.Modal ? "_NET_WM_WINDOW_TYPE_DIALOG" : "_NET_WM_WINDOW_TYPE_NORMAL");
+  window.Window = SDL_CreateWindow(spec.Caption.c_str(), at.x, at.y, width, height, flags);
+  if (!window.Window) ThrowSdl("Cannot open a window");
   if (spec.Icon) SetIcon(window.Window, *spec.Icon);
   if (spec.Modal && over != windows_.end()) {
     SDL_SetWindowModalFor(window.Window, over->second.Window);
@@ -167,12 +153,7 @@ TWindowId TSdlBackend::OpenWindow(const TWindowSpec& spec) {
 void TSdlBackend::CloseWindow(TWindowId id) {
   TWindow window = Find(id);
   windows_.erase(id);
-  if (window.Parent != 0 && !spare_dialog_) {
-    SDL_HideWindow(window.Window);
-    spare_dialog_ = window.Window;
-  } else {
-    SDL_DestroyWindow(window.Window);
-  }
+  SDL_DestroyWindow(window.Window);
   // The window the dialog stood over gets the keyboard back.
   auto parent = windows_.find(window.Parent);
   if (parent != windows_.end()) SDL_SetWindowInputFocus(parent->second.Window);
