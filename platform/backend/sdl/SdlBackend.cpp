@@ -2,6 +2,8 @@
 #include "sdl/SdlBackend.h"
 
 #include <SDL.h>
+#include <X11/Xlib.h>
+#include <X11/Xproto.h>
 
 #include <algorithm>
 #include <map>
@@ -25,6 +27,25 @@ namespace {
 constexpr Uint32 kBitmapFormat = SDL_PIXELFORMAT_XBGR8888;
 
 [[noreturn]] void ThrowSdl(const std::string& what) { throw Exception(what + ": " + SDL_GetError()); }
+
+// SDL 2.26 wakes its event wait by sending a message to one of its windows
+// over a second display connection, and can still do so for a window it has
+// just destroyed (a dialog that closed). The error that comes back is harmless,
+// but Xlib's default handler ends the program on it, so that one is let pass.
+XErrorHandler previous_x_error_handler = nullptr;
+
+int IgnoreStaleWakeups(Display* display, XErrorEvent* error) {
+  if (error->error_code == BadWindow && error->request_code == X_SendEvent) return 0;
+  return previous_x_error_handler ? previous_x_error_handler(display, error) : 0;
+}
+
+// Installed before SDL opens the display: SDL keeps the handler it finds and
+// puts it back when it closes the display, which is when a late error shows.
+// Without X (Wayland) it is simply never called.
+void InstallX11ErrorHandler() {
+  XErrorHandler previous = XSetErrorHandler(IgnoreStaleWakeups);
+  if (previous != IgnoreStaleWakeups) previous_x_error_handler = previous;
+}
 
 int FloorDiv(int value, int divisor) { return value >= 0 ? value / divisor : -((-value + divisor - 1) / divisor); }
 
@@ -72,6 +93,7 @@ TSdlBackend::TSdlBackend() {
   // window costs many times the processor time and far more memory.
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+  InstallX11ErrorHandler();
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) ThrowSdl("Cannot open the display");
 }
 
