@@ -430,14 +430,18 @@ void TFormDrawPoker::HemBtnDrawClick(TObject*) {
   }
 }
 
+// One tick of a draw animation: the card at FRevealIndex shows if it is
+// hidden and the index moves on; false once the index has passed `last`.
+bool TFormDrawPoker::RevealNextCard(int last) {
+  if (FRevealIndex > last) return false;
+  TCard* card = FCardControls[static_cast<std::size_t>(FRevealIndex)];
+  if (!card->Visible()) card->SetVisible(true);
+  ++FRevealIndex;
+  return true;
+}
+
 void TFormDrawPoker::UserDrawTimerTimer(TObject*) {
-  if (FRevealIndex <= 5) {
-    TCard* card = FCardControls[static_cast<std::size_t>(FRevealIndex)];
-    if (!card->Visible()) card->SetVisible(true);
-    ++FRevealIndex;
-    return;
-  }
-  FinishUserDraw();
+  if (!RevealNextCard(5)) FinishUserDraw();
 }
 
 void TFormDrawPoker::FinishUserDraw() {
@@ -459,13 +463,7 @@ void TFormDrawPoker::StartComputerDraw() {
 }
 
 void TFormDrawPoker::ComputerDrawTimerTimer(TObject*) {
-  if (FRevealIndex <= 10) {
-    TCard* card = FCardControls[static_cast<std::size_t>(FRevealIndex)];
-    if (!card->Visible()) card->SetVisible(true);
-    ++FRevealIndex;
-    return;
-  }
-  FinishComputerDraw();
+  if (!RevealNextCard(10)) FinishComputerDraw();
 }
 
 void TFormDrawPoker::FinishComputerDraw() {

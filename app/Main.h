@@ -140,6 +140,7 @@ class TFormDrawPoker : public TForm {
   void ComputerAnswers();
   void EndOfExchange();
   void CompleteAnimations();
+  bool RevealNextCard(int last);
   void FinishUserDraw();
   void FinishComputerDraw();
   TLabel* HeldLabel(int position) const;
