@@ -54,42 +54,42 @@ void TApplication::AddForm(TForm* form) {
 namespace {
 
 TWindowSpec SpecFor(const TForm& form, TWindowId centreOver, const TBitmap& icon) {
-  TWindowSpec spec;
-  spec.ClientWidth = form.ClientWidth();
-  spec.ClientHeight = form.ClientHeight();
-  spec.Caption = form.Caption();
-  spec.Resizable = form.BorderStyle == TFormBorderStyle::bsSizeable;
-  spec.Border = form.BorderStyle != TFormBorderStyle::bsNone;
-  spec.Minimize = (form.BorderIcons & biMinimize) != 0;
-  spec.Maximize = spec.Resizable && (form.BorderIcons & biMaximize) != 0;
+  TWindowSpec request;
+  request.ClientWidth = form.ClientWidth();
+  request.ClientHeight = form.ClientHeight();
+  request.Caption = form.Caption();
+  request.Resizable = form.BorderStyle == TFormBorderStyle::bsSizeable;
+  request.Border = form.BorderStyle != TFormBorderStyle::bsNone;
+  request.Minimize = (form.BorderIcons & biMinimize) != 0;
+  request.Maximize = request.Resizable && (form.BorderIcons & biMaximize) != 0;
   switch (form.Position) {
     case TPosition::poDesigned:
-      spec.Centred = false;
-      spec.Left = form.Left;
-      spec.Top = form.Top;
+      request.Centred = false;
+      request.Left = form.Left;
+      request.Top = form.Top;
       break;
     case TPosition::poMainFormCenter:
     case TPosition::poOwnerFormCenter:
-      spec.CentreOver = centreOver;
+      request.CentreOver = centreOver;
       break;
     default:
       break;
   }
-  spec.Icon = icon.Empty() ? nullptr : &icon;
-  return spec;
+  request.Icon = icon.Empty() ? nullptr : &icon;
+  return request;
 }
 
 }  // namespace
 
 void TApplication::OpenWindowFor(TForm& form, bool modal) {
   TWindowId over = (main_form_ && main_form_ != &form) ? WindowOf(*main_form_) : 0;
-  TWindowSpec spec = SpecFor(form, over, Icon);
-  spec.Modal = modal;
-  if (modal) spec.Minimize = false;
+  TWindowSpec request = SpecFor(form, over, Icon);
+  request.Modal = modal;
+  if (modal) request.Minimize = false;
   // Painted before the window shows, so its first frame is the whole form.
   form.Invalidate();
   form.PaintInvalidated();
-  const TWindowId id = backend_->OpenWindow(spec);
+  const TWindowId id = backend_->OpenWindow(request);
   windows_.push_back(std::make_unique<TWindow>(*this, form, id));
   form.SetHost(windows_.back().get());
   const std::vector<TRect> rects = form.TakeChangedRects();

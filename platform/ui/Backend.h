@@ -48,7 +48,7 @@ struct TInputEvent {
 class TBackend {
  public:
   virtual ~TBackend() = default;
-  virtual TWindowId OpenWindow(const TWindowSpec& spec) = 0;
+  virtual TWindowId OpenWindow(const TWindowSpec& request) = 0;
   virtual void CloseWindow(TWindowId window) = 0;
   virtual void SetCaption(TWindowId window, const std::string& caption) = 0;
   virtual void SetCursor(TWindowId window, TCursor cursor) = 0;

@@ -30,7 +30,7 @@ void Say(const std::string& line) { std::cout << line << std::endl; }
 class TFirstFrameBackend : public TBackend {
  public:
   explicit TFirstFrameBackend(std::unique_ptr<TBackend> inner) : inner_(std::move(inner)) {}
-  TWindowId OpenWindow(const TWindowSpec& spec) override { return inner_->OpenWindow(spec); }
+  TWindowId OpenWindow(const TWindowSpec& request) override { return inner_->OpenWindow(request); }
   void CloseWindow(TWindowId window) override { inner_->CloseWindow(window); }
   void SetCaption(TWindowId window, const std::string& caption) override { inner_->SetCaption(window, caption); }
   void SetCursor(TWindowId window, TCursor cursor) override { inner_->SetCursor(window, cursor); }

@@ -19,19 +19,19 @@ THeadlessBackend::~THeadlessBackend() { TTimerQueue::Instance().SetClock(nullptr
 
 TTimeMs THeadlessBackend::Now() { return virtual_now; }
 
-TWindowId THeadlessBackend::OpenWindow(const TWindowSpec& spec) {
-  if (spec.ClientWidth <= 0 || spec.ClientHeight <= 0)
-    throw EInvalidOperation("A window needs a client area (" + std::to_string(spec.ClientWidth) + " x " +
-                            std::to_string(spec.ClientHeight) + ")");
+TWindowId THeadlessBackend::OpenWindow(const TWindowSpec& request) {
+  if (request.ClientWidth <= 0 || request.ClientHeight <= 0)
+    throw EInvalidOperation("A window needs a client area (" + std::to_string(request.ClientWidth) + " x " +
+                            std::to_string(request.ClientHeight) + ")");
   const TWindowId id = next_id_++;
   auto state = std::make_unique<TWindowState>();
-  state->Spec = spec;
-  state->Spec.Icon = nullptr;
-  state->HasIcon = spec.Icon != nullptr;
-  state->Caption = spec.Caption;
-  state->Screen.SetSize(spec.ClientWidth, spec.ClientHeight);
+  state->Request = request;
+  state->Request.Icon = nullptr;
+  state->HasIcon = request.Icon != nullptr;
+  state->Caption = request.Caption;
+  state->Screen.SetSize(request.ClientWidth, request.ClientHeight);
   windows_[id] = std::move(state);
-  if (spec.Modal) modal_pending_.push_back(id);
+  if (request.Modal) modal_pending_.push_back(id);
   return id;
 }
 
@@ -69,7 +69,7 @@ void THeadlessBackend::QueueFront(const std::vector<TStep>& steps) {
 
 const THeadlessBackend::TWindowState* THeadlessBackend::OpenModal() const {
   for (const auto& [id, state] : windows_)
-    if (state->Open && state->Spec.Modal) return state.get();
+    if (state->Open && state->Request.Modal) return state.get();
   return nullptr;
 }
 

@@ -28,7 +28,7 @@ class THeadlessBackend : public TBackend {
 
   // What a window is and what it shows, as far as the backend was told.
   struct TWindowState {
-    TWindowSpec Spec;  // as opened; Icon points nowhere once open
+    TWindowSpec Request;  // as opened; Icon points nowhere once open
     bool HasIcon = false;
     bool Open = true;
     std::string Caption;
@@ -42,7 +42,7 @@ class THeadlessBackend : public TBackend {
   THeadlessBackend();
   ~THeadlessBackend() override;  // gives the loop real time back
 
-  TWindowId OpenWindow(const TWindowSpec& spec) override;
+  TWindowId OpenWindow(const TWindowSpec& request) override;
   void CloseWindow(TWindowId window) override;
   void SetCaption(TWindowId window, const std::string& caption) override;
   void SetCursor(TWindowId window, TCursor cursor) override;

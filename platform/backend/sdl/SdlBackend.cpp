@@ -54,7 +54,7 @@ class TSdlBackend : public TBackend {
   TSdlBackend();
   ~TSdlBackend() override;
 
-  TWindowId OpenWindow(const TWindowSpec& spec) override;
+  TWindowId OpenWindow(const TWindowSpec& request) override;
   void CloseWindow(TWindowId window) override;
   void SetCaption(TWindowId window, const std::string& caption) override;
   void SetCursor(TWindowId window, TCursor cursor) override;
@@ -72,7 +72,7 @@ class TSdlBackend : public TBackend {
 
   TWindow& Find(TWindowId id);
   TWindowId IdOf(Uint32 sdlWindowId) const;
-  SDL_Point Placement(const TWindowSpec& spec, int width, int height, int& display);
+  SDL_Point Placement(const TWindowSpec& request, int width, int height, int& display);
   void SetIcon(SDL_Window* window, const TBitmap& icon);
   void ApplyCursor(const TWindow& window);
   void CopyRect(SDL_Surface* target, const TBitmap& surface, const TRect& rect, int scale);
@@ -117,9 +117,9 @@ TWindowId TSdlBackend::IdOf(Uint32 sdlWindowId) const {
   return 0;
 }
 
-SDL_Point TSdlBackend::Placement(const TWindowSpec& spec, int width, int height, int& display) {
+SDL_Point TSdlBackend::Placement(const TWindowSpec& request, int width, int height, int& display) {
   display = 0;
-  auto over = windows_.find(spec.CentreOver);
+  auto over = windows_.find(request.CentreOver);
   if (over != windows_.end()) {
     SDL_Window* parent = over->second.Window;
     display = std::max(0, SDL_GetWindowDisplayIndex(parent));
@@ -135,38 +135,38 @@ SDL_Point TSdlBackend::Placement(const TWindowSpec& spec, int width, int height,
     }
     return {x, y};
   }
-  if (spec.Centred) return {static_cast<int>(SDL_WINDOWPOS_CENTERED), static_cast<int>(SDL_WINDOWPOS_CENTERED)};
-  return {spec.Left, spec.Top};
+  if (request.Centred) return {static_cast<int>(SDL_WINDOWPOS_CENTERED), static_cast<int>(SDL_WINDOWPOS_CENTERED)};
+  return {request.Left, request.Top};
 }
 
-TWindowId TSdlBackend::OpenWindow(const TWindowSpec& spec) {
-  if (spec.ClientWidth <= 0 || spec.ClientHeight <= 0) throw EInvalidOperation("A window needs a client area");
+TWindowId TSdlBackend::OpenWindow(const TWindowSpec& request) {
+  if (request.ClientWidth <= 0 || request.ClientHeight <= 0) throw EInvalidOperation("A window needs a client area");
   TWindow window;
-  auto over = windows_.find(spec.CentreOver);
+  auto over = windows_.find(request.CentreOver);
   if (over != windows_.end()) {
     window.Scale = over->second.Scale;  // a dialog matches the window it belongs to
   } else {
     SDL_Rect bounds{0, 0, 0, 0};
     if (SDL_GetDisplayUsableBounds(0, &bounds) == 0)
-      window.Scale = ChooseWindowScale(spec.ClientWidth, spec.ClientHeight, bounds.w, bounds.h);
+      window.Scale = ChooseWindowScale(request.ClientWidth, request.ClientHeight, bounds.w, bounds.h);
   }
-  const int width = spec.ClientWidth * window.Scale, height = spec.ClientHeight * window.Scale;
+  const int width = request.ClientWidth * window.Scale, height = request.ClientHeight * window.Scale;
   int display = 0;
-  const SDL_Point at = Placement(spec, width, height, display);
+  const SDL_Point at = Placement(request, width, height, display);
   Uint32 flags = SDL_WINDOW_HIDDEN;
-  if (spec.Resizable) flags |= SDL_WINDOW_RESIZABLE;
-  if (!spec.Border) flags |= SDL_WINDOW_BORDERLESS;
-  if (spec.Modal) flags |= SDL_WINDOW_SKIP_TASKBAR;
-  SDL_SetHint(SDL_HINT_X11_WINDOW_TYPE, spec.Modal ? "_NET_WM_WINDOW_TYPE_DIALOG" : "_NET_WM_WINDOW_TYPE_NORMAL");
-  window.Window = SDL_CreateWindow(spec.Caption.c_str(), at.x, at.y, width, height, flags);
+  if (request.Resizable) flags |= SDL_WINDOW_RESIZABLE;
+  if (!request.Border) flags |= SDL_WINDOW_BORDERLESS;
+  if (request.Modal) flags |= SDL_WINDOW_SKIP_TASKBAR;
+  SDL_SetHint(SDL_HINT_X11_WINDOW_TYPE, request.Modal ? "_NET_WM_WINDOW_TYPE_DIALOG" : "_NET_WM_WINDOW_TYPE_NORMAL");
+  window.Window = SDL_CreateWindow(request.Caption.c_str(), at.x, at.y, width, height, flags);
   if (!window.Window) ThrowSdl("Cannot open a window");
-  if (spec.Icon) SetIcon(window.Window, *spec.Icon);
-  if (spec.Modal && over != windows_.end()) {
+  if (request.Icon) SetIcon(window.Window, *request.Icon);
+  if (request.Modal && over != windows_.end()) {
     SDL_SetWindowModalFor(window.Window, over->second.Window);
-    window.Parent = spec.CentreOver;
+    window.Parent = request.CentreOver;
   }
   SDL_ShowWindow(window.Window);
-  if (spec.Modal) SDL_SetWindowInputFocus(window.Window);
+  if (request.Modal) SDL_SetWindowInputFocus(window.Window);
   const TWindowId id = next_id_++;
   windows_[id] = window;
   return id;

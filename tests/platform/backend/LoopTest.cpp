@@ -16,10 +16,10 @@ TEST(Loop, CreateEventRunsBeforeTheWindowOpensAndTheFirstFrameIsThePaintedForm) 
   const TWindowId window = app.MainWindow();
   ASSERT_NE(window, 0);
   const auto& state = app.Backend().Window(window);
-  EXPECT_EQ(state.Spec.ClientWidth, 200);
-  EXPECT_EQ(state.Spec.ClientHeight, 120);
+  EXPECT_EQ(state.Request.ClientWidth, 200);
+  EXPECT_EQ(state.Request.ClientHeight, 120);
   EXPECT_EQ(state.Caption, "Recording");
-  EXPECT_FALSE(state.Spec.Modal);
+  EXPECT_FALSE(state.Request.Modal);
   EXPECT_GE(state.Presents, 1);
   EXPECT_EQ(app.Surface().GetPixel(5, 5), clGreen);
   EXPECT_EQ(app.Surface().GetPixel(25, 35), clRed);
@@ -45,12 +45,12 @@ TEST(Loop, WindowTakesTheFormsBorderPositionAndTheCaptionSetWhileCreating) {
   THeadlessApp app;
   auto& form = app.CreateForm<TCreateProbe>();
   EXPECT_EQ(form.WindowDuringCreate, 0);
-  const TWindowSpec& spec = app.Backend().Window(app.MainWindow()).Spec;
-  EXPECT_FALSE(spec.Resizable);
-  EXPECT_TRUE(spec.Minimize);
-  EXPECT_FALSE(spec.Maximize);
-  EXPECT_TRUE(spec.Centred);
-  EXPECT_EQ(spec.Caption, "set by create");
+  const TWindowSpec& request = app.Backend().Window(app.MainWindow()).Request;
+  EXPECT_FALSE(request.Resizable);
+  EXPECT_TRUE(request.Minimize);
+  EXPECT_FALSE(request.Maximize);
+  EXPECT_TRUE(request.Centred);
+  EXPECT_EQ(request.Caption, "set by create");
 }
 
 TEST(Loop, CaptionChangesReachTheWindow) {

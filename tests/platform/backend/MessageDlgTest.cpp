@@ -74,13 +74,13 @@ TEST(MessageDlg, ShowsItsOwnWindowTitledConfirmOverTheMainWindow) {
   EXPECT_EQ(shown.Message, "Are you sure you want to fold");
   EXPECT_EQ(shown.Buttons, (std::vector<std::string>{"&Yes", "&No"}));
   const TWindowId dialog = app.Backend().Windows().back();
-  const TWindowSpec& spec = app.Backend().Window(dialog).Spec;
-  EXPECT_TRUE(spec.Modal);
-  EXPECT_EQ(spec.CentreOver, app.MainWindow());
-  EXPECT_FALSE(spec.Resizable);
+  const TWindowSpec& request = app.Backend().Window(dialog).Request;
+  EXPECT_TRUE(request.Modal);
+  EXPECT_EQ(request.CentreOver, app.MainWindow());
+  EXPECT_FALSE(request.Resizable);
   // Room for the text beside the icon and for both buttons.
-  EXPECT_GT(spec.ClientWidth, 2 * 75 + 8);
-  EXPECT_GT(spec.ClientHeight, 25 + 32);
+  EXPECT_GT(request.ClientWidth, 2 * 75 + 8);
+  EXPECT_GT(request.ClientHeight, 25 + 32);
 }
 
 TEST(MessageDlg, TitlesFollowTheType) {
