@@ -163,15 +163,7 @@ void TFormDrawPoker::HemBtnDealClick(TObject*) {
 
 void TFormDrawPoker::DealTimerTimer(TObject*) {
   if (FRevealIndex > 10) {
-    if (IsEvenHand()) {
-      ComputerOpens();
-      if (FComputer->FPassed)
-        ShowPassBet();
-      else
-        ShowCallFoldRaise();
-    } else {
-      ShowPassBet();
-    }
+    OpenExchange();
     DealTimer->SetEnabled(false);
     return;
   }
@@ -307,6 +299,20 @@ void TFormDrawPoker::ComputerAnswers() {
   AddToPot(*FComputer);
 }
 
+// Opens a betting exchange: the computer opens on an even hand and the user
+// answers it; on an odd hand the user opens.
+void TFormDrawPoker::OpenExchange() {
+  if (!IsEvenHand()) {
+    ShowPassBet();
+    return;
+  }
+  ComputerOpens();
+  if (FComputer->FPassed)
+    ShowPassBet();
+  else
+    ShowCallFoldRaise();
+}
+
 void TFormDrawPoker::EndOfExchange() {
   if (FComputer->FDrawn)
     Showdown();
@@ -321,22 +327,16 @@ void TFormDrawPoker::HemBtnPassClick(TObject*) {
   LblComputerBet->SetCaption("");
   HideActionButtons();
   FUser->Pass();
+  // On an even hand the computer passed first, so both have passed.
   if (IsEvenHand()) {
-    if (FComputer->FDrawn)
-      Showdown();
-    else
-      StartComputerDraw();
+    EndOfExchange();
     return;
   }
   ComputerOpens();
-  if (FComputer->FPassed) {
-    if (FComputer->FDrawn)
-      Showdown();
-    else
-      StartHold();
-  } else {
+  if (FComputer->FPassed)
+    EndOfExchange();
+  else
     ShowCallFoldRaise();
-  }
 }
 
 void TFormDrawPoker::HemBtnBetClick(TObject* sender) {
@@ -419,15 +419,7 @@ void TFormDrawPoker::HemBtnDrawClick(TObject*) {
   ShowHand(*FUser);
   UserDrawTimer->SetEnabled(true);
   for (std::size_t i = 1; i <= 5; ++i) FCardControls[i]->SetCursor(crDefault);
-  if (IsEvenHand()) {
-    ComputerOpens();
-    if (FComputer->FPassed)
-      ShowPassBet();
-    else
-      ShowCallFoldRaise();
-  } else {
-    ShowPassBet();
-  }
+  OpenExchange();
 }
 
 // One tick of a draw animation: the card at FRevealIndex shows if it is

@@ -138,6 +138,7 @@ class TFormDrawPoker : public TForm {
   void BindComponents();
   void ComputerOpens();
   void ComputerAnswers();
+  void OpenExchange();
   void EndOfExchange();
   void CompleteAnimations();
   bool RevealNextCard(int last);
