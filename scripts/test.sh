@@ -12,7 +12,10 @@ fuzz_seconds=${FUZZ_SECONDS:-20}
 echo "== Build and test (RelWithDebInfo)"
 cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build/test -j "$jobs"
-ctest --test-dir build/test --output-on-failure -j "$jobs"
+ctest --test-dir build/test --output-on-failure -j "$jobs" -LE e2e
+# The end-to-end tests drive the real program against the clock (the first deal
+# within 3 s of the start), so they run one at a time on an otherwise quiet machine.
+ctest --test-dir build/test --output-on-failure -j 1 -L e2e
 
 echo "== Build the game as the play command does (Release)"
 cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DDRAWPOKER_TESTS=OFF -DDRAWPOKER_BENCH=OFF >/dev/null
