@@ -119,9 +119,9 @@ void TFormDrawPoker::BindComponents() {
 
 void TFormDrawPoker::FormCreate(TObject*) {
   TCard* cards[] = {Card1, Card2, Card3, Card4, Card5, Card6, Card7, Card8, Card9, Card10};
-  for (std::size_t i = 1; i <= 10; ++i) FCardControls[i] = cards[i - 1];
+  for (int i = 1; i <= 10; ++i) FCardControls[i] = cards[i - 1];
   THemisphereButton* chips[] = {HemBtn10, HemBtn20, HemBtn50, HemBtn100, HemBtn200};
-  for (std::size_t i = 1; i <= 5; ++i) FChips[i] = chips[i - 1];
+  for (int i = 1; i <= 5; ++i) FChips[i] = chips[i - 1];
   Scroll->SetText("0");
   FHandNo = -1;
   FPack = std::make_unique<TPack>();
@@ -147,7 +147,7 @@ void TFormDrawPoker::HemBtnDealClick(TObject*) {
   LblComputerBet->SetCaption("");
   HideActionButtons();
   ResetChips();
-  for (std::size_t i = 6; i <= 10; ++i) FCardControls[i]->SetShowDeck(true);
+  for (int i = 6; i <= 10; ++i) FCardControls[i]->SetShowDeck(true);
   FRevealIndex = IsEvenHand() ? 6 : 1;
   FPack->Shuffle();
   FUser->Deal(*FPack);
@@ -167,7 +167,7 @@ void TFormDrawPoker::DealTimerTimer(TObject*) {
     DealTimer->SetEnabled(false);
     return;
   }
-  FCardControls[static_cast<std::size_t>(FRevealIndex)]->SetVisible(true);
+  FCardControls[FRevealIndex]->SetVisible(true);
   if (IsEvenHand())
     FRevealIndex += FRevealIndex < 6 ? 6 : -5;
   else
@@ -175,18 +175,18 @@ void TFormDrawPoker::DealTimerTimer(TObject*) {
 }
 
 void TFormDrawPoker::ShowHand(const TPokerPlayer& player) {
-  const std::size_t offset = dynamic_cast<const TUserPlayer*>(&player) ? 0 : 5;
+  const int offset = dynamic_cast<const TUserPlayer*>(&player) ? 0 : 5;
   for (int i = 1; i <= 5; ++i)
-    FCardControls[static_cast<std::size_t>(i) + offset]->SetCard(ControlValue(player.CardValue(i)),
+    FCardControls[i + offset]->SetCard(ControlValue(player.CardValue(i)),
                                                                   player.CardSuit(i));
 }
 
 void TFormDrawPoker::RevealComputerCards() {
-  for (std::size_t i = 6; i <= 10; ++i) FCardControls[i]->SetShowDeck(false);
+  for (int i = 6; i <= 10; ++i) FCardControls[i]->SetShowDeck(false);
 }
 
 void TFormDrawPoker::HideAllCards() {
-  for (std::size_t i = 1; i <= 10; ++i) FCardControls[i]->SetVisible(false);
+  for (int i = 1; i <= 10; ++i) FCardControls[i]->SetVisible(false);
 }
 
 // ---------------------------------------------------------------------------
@@ -221,15 +221,15 @@ void TFormDrawPoker::ShowCallFoldRaise() {
 void TFormDrawPoker::ResetChips() {
   ChipValue = 10;
   FChips[1]->SetFaceColor(clRed);
-  for (std::size_t i = 2; i <= 5; ++i) FChips[i]->SetFaceColor(clYellow);
-  for (std::size_t i = 1; i <= 5; ++i) ShowButton(FChips[i]);
+  for (int i = 2; i <= 5; ++i) FChips[i]->SetFaceColor(clYellow);
+  for (int i = 1; i <= 5; ++i) ShowButton(FChips[i]);
   // The 10 chip is the chosen one after every deal, as its colour says; a
   // choice left over from the hand before would hide chips for no reason.
   FChosenChip = FChips[1];
 }
 
 void TFormDrawPoker::HemBtn10Click(TObject* sender) {
-  for (std::size_t i = 1; i <= 5; ++i) FChips[i]->SetFaceColor(FChips[i] == sender ? clRed : clYellow);
+  for (int i = 1; i <= 5; ++i) FChips[i]->SetFaceColor(FChips[i] == sender ? clRed : clYellow);
   auto* chip = dynamic_cast<THemisphereButton*>(sender);
   ChipValue = StrToInt(chip->Caption());
   FChosenChip = chip;
@@ -250,7 +250,7 @@ void TFormDrawPoker::SelectComputerChip() {
 }
 
 void TFormDrawPoker::HideSmallerChips() {
-  for (std::size_t i = 1; i <= 5; ++i) {
+  for (int i = 1; i <= 5; ++i) {
     if (FChips[i] == FChosenChip) break;
     HideButton(FChips[i]);
   }
@@ -383,7 +383,7 @@ void TFormDrawPoker::HemBtnFoldClick(TObject*) {
 void TFormDrawPoker::StartHold() {
   HideActionButtons();
   ShowButton(HemBtnDraw);
-  for (std::size_t i = 1; i <= 5; ++i) FCardControls[i]->SetCursor(crHandPoint);
+  for (int i = 1; i <= 5; ++i) FCardControls[i]->SetCursor(crHandPoint);
   if (!IsEvenHand()) SetCaption(kHoldCaption);
 }
 
@@ -400,7 +400,7 @@ void TFormDrawPoker::ToggleHeld(int position) {
 
 void TFormDrawPoker::Card1Click(TObject* sender) {
   for (int k = 1; k <= 5; ++k)
-    if (FCardControls[static_cast<std::size_t>(k)] == sender) ToggleHeld(k);
+    if (FCardControls[k] == sender) ToggleHeld(k);
 }
 
 void TFormDrawPoker::HemBtnDrawClick(TObject*) {
@@ -411,14 +411,14 @@ void TFormDrawPoker::HemBtnDrawClick(TObject*) {
   for (int k = 1; k <= 5; ++k) {
     if (!HeldLabel(k)->Visible()) {
       FUser->ReplaceCard(k);
-      FCardControls[static_cast<std::size_t>(k)]->SetVisible(false);
+      FCardControls[k]->SetVisible(false);
     }
   }
   for (int k = 1; k <= 5; ++k) HeldLabel(k)->SetVisible(false);
   FRevealIndex = 1;
   ShowHand(*FUser);
   UserDrawTimer->SetEnabled(true);
-  for (std::size_t i = 1; i <= 5; ++i) FCardControls[i]->SetCursor(crDefault);
+  for (int i = 1; i <= 5; ++i) FCardControls[i]->SetCursor(crDefault);
   OpenExchange();
 }
 
@@ -426,7 +426,7 @@ void TFormDrawPoker::HemBtnDrawClick(TObject*) {
 // hidden and the index moves on; false once the index has passed `last`.
 bool TFormDrawPoker::RevealNextCard(int last) {
   if (FRevealIndex > last) return false;
-  TCard* card = FCardControls[static_cast<std::size_t>(FRevealIndex)];
+  TCard* card = FCardControls[FRevealIndex];
   if (!card->Visible()) card->SetVisible(true);
   ++FRevealIndex;
   return true;
@@ -448,7 +448,7 @@ void TFormDrawPoker::StartComputerDraw() {
   FComputer->FPotAtDraw = FPot;
   FComputer->Draw();
   const int changed = FComputer->FChanged;
-  for (int i = 1; i <= changed; ++i) FCardControls[static_cast<std::size_t>(5 + i)]->SetVisible(false);
+  for (int i = 1; i <= changed; ++i) FCardControls[5 + i]->SetVisible(false);
   FRevealIndex = 6;
   ComputerDrawTimer->SetEnabled(true);
   if (IsEvenHand()) StartHold();
@@ -554,9 +554,9 @@ void TFormDrawPoker::FormKeyUp(TObject*, TKey& key, TShiftState) {
 void TFormDrawPoker::ChooseNeighbourChip(int step) {
   int current = 1;
   for (int i = 1; i <= 5; ++i)
-    if (FChips[static_cast<std::size_t>(i)] == FChosenChip) current = i;
+    if (FChips[i] == FChosenChip) current = i;
   for (int i = current + step; i >= 1 && i <= 5; i += step) {
-    THemisphereButton* chip = FChips[static_cast<std::size_t>(i)];
+    THemisphereButton* chip = FChips[i];
     if (chip->Visible() && chip->Enabled()) {
       HemBtn10Click(chip);
       return;

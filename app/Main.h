@@ -1,13 +1,13 @@
 // Main.h: TFormDrawPoker, the card table: its controls, the hand flow and the animations.
 #pragma once
 
-#include <array>
 #include <cstdint>
 #include <memory>
 #include <span>
 
 #include "card/Card.h"
 #include "engine/Computer.h"
+#include "engine/OneBasedArray.h"
 #include "engine/Pack.h"
 #include "engine/User.h"
 #include "hemibtn/Hemibtn.h"
@@ -21,18 +21,6 @@ inline constexpr const char* kTableLayoutResource = "TFORMDRAWPOKER";
 
 // Registers every class the table's layout creates; safe to call more than once.
 void RegisterTableClasses();
-
-// 1-based fixed array, numbered as the table numbers its cards and chips.
-template <class T, std::size_t N>
-class TOneBased {
- public:
-  T& operator[](std::size_t i) { return items_.at(i - 1); }
-  const T& operator[](std::size_t i) const { return items_.at(i - 1); }
-  static constexpr std::size_t Count() { return N; }
-
- private:
-  std::array<T, N> items_{};
-};
 
 class TFormDrawPoker : public TForm {
  public:
@@ -128,8 +116,8 @@ class TFormDrawPoker : public TForm {
   std::int32_t FHandNo = -1;
   std::int32_t FPot = 0;
   std::int32_t FRevealIndex = 0;
-  TOneBased<TCard*, 10> FCardControls;
-  TOneBased<THemisphereButton*, 5> FChips;
+  TOneBasedArray<TCard*, 10> FCardControls;
+  TOneBasedArray<THemisphereButton*, 5> FChips;
   THemisphereButton* FChosenChip = nullptr;
 
  private:
