@@ -37,12 +37,8 @@ cleanup() {
 trap cleanup EXIT
 die() { echo "measure: $*" >&2; exit 1; }
 
-exec 3<>"$work/display"
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-xvfb_pid=$!
-for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.05; done
-[ -s "$work/display" ] || die "Xvfb did not start"
-export DISPLAY=":$(head -n 1 "$work/display")"
+. tests/e2e/xvfb.sh
+start_xvfb "$work" 1280 1024 || die "Xvfb did not start"
 
 hz=$(getconf CLK_TCK)
 now_ns() { date +%s%N; }

@@ -28,11 +28,8 @@ cleanup() {
 }
 trap cleanup EXIT
 
-exec 3<> "$work/display"
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-xvfb_pid=$!
-for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.05; done
-export DISPLAY=":$(head -n 1 "$work/display")"
+. tests/e2e/xvfb.sh
+start_xvfb "$work" 1280 1024 || { echo "Xvfb did not start" >&2; exit 1; }
 
 # Starts the demo; the start time is taken in the process itself just before
 # it becomes the demo (exec keeps the process).

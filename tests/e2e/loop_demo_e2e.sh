@@ -41,13 +41,8 @@ geometry() {
                            /^ *Width:/ {w=$2} /^ *Height:/ {h=$2} END {print x, y, w, h}'
 }
 
-# A display of our own: Xvfb picks a free number and tells it on fd 3.
-exec 3<> "$work/display"
-Xvfb -displayfd 3 -screen 0 "${screen_w}x${screen_h}x24" -nolisten tcp >"$work/xvfb.log" 2>&1 &
-xvfb_pid=$!
-for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.05; done
-[ -s "$work/display" ] || fail "Xvfb did not start"
-export DISPLAY=":$(head -n 1 "$work/display")"
+. "$(dirname "$0")/xvfb.sh"
+start_xvfb "$work" "$screen_w" "$screen_h" || fail "Xvfb did not start"
 
 "$demo" >"$work/out" 2>"$work/err" &
 demo_pid=$!
