@@ -51,18 +51,24 @@ TEST(Overlap, DrawDuringTheComputersDrawCompletesItFirst) {
   EXPECT_EQ(table.Money(), -10 - 50 - 50 + 220);
 }
 
+// The even hand of kJacksOpenFifty up to the hold phase: the user calls the
+// computer's 50, waits out the computer's draw and holds cards 4 and 5.
+void CallThenHoldFourAndFive(TTableDriver& table) {
+  table.WaitForDeal();
+  table.Script({});
+  table.Click(table.Form().HemBtnCall);
+  table.Wait(1200);
+  table.ClickCard(4);
+  table.ClickCard(5);
+}
+
 // The second exchange ends while the user's draw animation runs: the call completes the draw
 // (every card back, the row sorted and evaluated) before the showdown compares the hands; the
 // showdown caption stays, and a Deal right after starts a clean deal.
 TEST(Overlap, CallDuringTheUsersDrawCompletesItBeforeTheShowdown) {
   TTableDriver table(kJacksOpenFifty, {Choice::Opening(5)});
   TFormDrawPoker& form = table.Form();
-  table.WaitForDeal();
-  table.Script({});
-  table.Click(form.HemBtnCall);
-  table.Wait(1200);
-  table.ClickCard(4);
-  table.ClickCard(5);
+  CallThenHoldFourAndFive(table);
   table.Script({Choice::Opening(0), Choice::BelowChip(0)});
   table.Click(form.HemBtnDraw);
   ASSERT_EQ(table.ComputerBet(), "Bet  50");
@@ -139,12 +145,7 @@ TEST(Overlap, PassOrBetDuringTheUsersDrawOpensTheSecondExchange) {
 TEST(Overlap, TheTickerShowsTheSettledBankrollAtTheShowdown) {
   TTableDriver table(kJacksOpenFifty, {Choice::Opening(5)});
   TFormDrawPoker& form = table.Form();
-  table.WaitForDeal();
-  table.Script({});
-  table.Click(form.HemBtnCall);
-  table.Wait(1200);
-  table.ClickCard(4);
-  table.ClickCard(5);
+  CallThenHoldFourAndFive(table);
   table.Script({Choice::Opening(0), Choice::BelowChip(1), Choice::Answer(2)});
   table.Click(form.HemBtnDraw);
   table.Wait(1200);
