@@ -42,8 +42,8 @@ void RegisterTableClasses() {
 }
 
 const TClassInfo& TFormDrawPoker::StaticClassInfo() {
-  static const TClassInfo info = TClassBuilder<TFormDrawPoker>("TFormDrawPoker", &TForm::StaticClassInfo(), false)
-                                     .Build();
+  static const TClassInfo info =
+      TClassBuilder<TFormDrawPoker>("TFormDrawPoker", &TForm::StaticClassInfo(), false).Build();
   return info;
 }
 
@@ -177,8 +177,7 @@ void TFormDrawPoker::DealTimerTimer(TObject*) {
 void TFormDrawPoker::ShowHand(const TPokerPlayer& player) {
   const int offset = dynamic_cast<const TUserPlayer*>(&player) ? 0 : 5;
   for (int i = 1; i <= 5; ++i)
-    FCardControls[i + offset]->SetCard(ControlValue(player.CardValue(i)),
-                                                                  player.CardSuit(i));
+    FCardControls[i + offset]->SetCard(ControlValue(player.CardValue(i)), player.CardSuit(i));
 }
 
 void TFormDrawPoker::RevealComputerCards() {
@@ -469,9 +468,7 @@ void TFormDrawPoker::FinishComputerDraw() {
   ComputerDrawTimer->SetEnabled(false);
 }
 
-bool TFormDrawPoker::AnimationRunning() const {
-  return UserDrawTimer->Enabled() || ComputerDrawTimer->Enabled();
-}
+bool TFormDrawPoker::AnimationRunning() const { return UserDrawTimer->Enabled() || ComputerDrawTimer->Enabled(); }
 
 // A click that starts an animation, decides on the computer's draw or ends the
 // hand first brings every running draw animation to its end, as if its

@@ -65,10 +65,18 @@ void TComputerPlayer::ReplaceOnePair() {
     // With nines the plan is to stand pat.
   } else {
     switch (FPairPos) {
-      case 2: for (int p : {3, 4, 5}) ReplaceCard(p); break;
-      case 3: for (int p : {1, 4, 5}) ReplaceCard(p); break;
-      case 4: for (int p : {1, 2, 5}) ReplaceCard(p); break;
-      default: for (int p : {1, 2, 3}) ReplaceCard(p); break;
+      case 2:
+        for (int p : {3, 4, 5}) ReplaceCard(p);
+        break;
+      case 3:
+        for (int p : {1, 4, 5}) ReplaceCard(p);
+        break;
+      case 4:
+        for (int p : {1, 2, 5}) ReplaceCard(p);
+        break;
+      default:
+        for (int p : {1, 2, 3}) ReplaceCard(p);
+        break;
     }
   }
 }
@@ -79,9 +87,18 @@ void TComputerPlayer::ReplaceThreeOfAKind() {
   const bool both = Random(6) != 0;
   if (both) {
     switch (FThreePos) {
-      case 3: ReplaceCard(4); ReplaceCard(5); break;
-      case 4: ReplaceCard(1); ReplaceCard(5); break;
-      default: ReplaceCard(1); ReplaceCard(2); break;
+      case 3:
+        ReplaceCard(4);
+        ReplaceCard(5);
+        break;
+      case 4:
+        ReplaceCard(1);
+        ReplaceCard(5);
+        break;
+      default:
+        ReplaceCard(1);
+        ReplaceCard(2);
+        break;
     }
   } else {
     ReplaceCard(FThreePos == 3 ? 5 : 1);
@@ -245,8 +262,7 @@ bool TComputerPlayer::CheckRaise(const TUserPlayer& user, bool passedBefore) {
 
 // Strong hands keep raising after the draw, up to a limit per exchange.
 void TComputerPlayer::AnswerAfterDraw(const TUserPlayer& user) {
-  const bool quadsOrBetter =
-      FCategory == HandCategory::FourOfAKind || FCategory == HandCategory::StraightFlush;
+  const bool quadsOrBetter = FCategory == HandCategory::FourOfAKind || FCategory == HandCategory::StraightFlush;
   if (quadsOrBetter && FRaises <= 10) {
     RaiseBy(user, 200);
   } else if (FCategory == HandCategory::FullHouse && FRaises <= 3) {
@@ -298,15 +314,24 @@ void TComputerPlayer::AnswerOnePair(TRule rule, const TUserPlayer& user) {
   const bool kingsOrAces = v >= CardValues::King;
   switch (rule) {
     case TRule::A:
-      if (v >= CardValues::Nine && user.FBet <= 20) Call(user); else Fold();
+      if (v >= CardValues::Nine && user.FBet <= 20)
+        Call(user);
+      else
+        Fold();
       break;
     case TRule::B:
-      if (kingsOrAces && FRaises == 0) RaiseBy(user, 20);
-      else if (v >= CardValues::Ten) Call(user);
-      else Fold();
+      if (kingsOrAces && FRaises == 0)
+        RaiseBy(user, 20);
+      else if (v >= CardValues::Ten)
+        Call(user);
+      else
+        Fold();
       break;
     case TRule::C:
-      if (kingsOrAces && FRaises == 0) RaiseBy(user, 50); else Call(user);
+      if (kingsOrAces && FRaises == 0)
+        RaiseBy(user, 50);
+      else
+        Call(user);
       break;
   }
 }
@@ -315,10 +340,16 @@ void TComputerPlayer::AnswerTwoPair(TRule rule, const TUserPlayer& user) {
   switch (rule) {
     case TRule::A: Call(user); break;
     case TRule::B:
-      if (FRaises == 0) RaiseBy(user, 50); else Call(user);
+      if (FRaises == 0)
+        RaiseBy(user, 50);
+      else
+        Call(user);
       break;
     case TRule::C:
-      if (FKeyRank >= CardValues::Jack && FRaises <= 1) RaiseBy(user, 100); else Call(user);
+      if (FKeyRank >= CardValues::Jack && FRaises <= 1)
+        RaiseBy(user, 100);
+      else
+        Call(user);
       break;
   }
 }
@@ -326,11 +357,17 @@ void TComputerPlayer::AnswerTwoPair(TRule rule, const TUserPlayer& user) {
 void TComputerPlayer::AnswerThreeOrBetter(TRule rule, const TUserPlayer& user) {
   switch (rule) {
     case TRule::A:
-      if (FRaises == 0) RaiseBy(user, 50); else Call(user);
+      if (FRaises == 0)
+        RaiseBy(user, 50);
+      else
+        Call(user);
       break;
     case TRule::B: Call(user); break;
     case TRule::C:
-      if (FRaises <= 3) RaiseBy(user, 200); else Call(user);
+      if (FRaises <= 3)
+        RaiseBy(user, 200);
+      else
+        Call(user);
       break;
   }
 }

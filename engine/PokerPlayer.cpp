@@ -227,9 +227,7 @@ bool TPokerPlayer::FourFlushTest() {
 }
 
 // With an ace on top cards 1..4 are tested even when the off-suit card lies among them.
-bool TPokerPlayer::StraightFlushDrawTest() {
-  return FourFlushTest() && StraightFlushDrawRun();
-}
+bool TPokerPlayer::StraightFlushDrawTest() { return FourFlushTest() && StraightFlushDrawRun(); }
 
 // The rest of the straight-flush-draw test, once the four-flush test has found the off-suit card.
 bool TPokerPlayer::StraightFlushDrawRun() const {

@@ -37,20 +37,20 @@ class TPokerPlayer {
   int32_t CallAmount() const { return FRaised ? FRaise : FBet; }
 
   TOneBasedArray<TCardCode, 10> FCards{};
-  int32_t FDiscardPos = 0;   // the single card to replace (four-flush, four-card run, two pair)
-  uint8_t FKeyRank = 0;      // value of the highest pair, of the trips or of the quads
-  uint8_t FCategory = 0;     // hand category 0..8
-  uint8_t FSecondRank = 0;   // lower pair, value of card 2 of a full house, or the draw code
-  int32_t FBet = 0;          // amount put in with the last action
-  int32_t FRaise = 0;        // raise part of the last action when it was a raise
-  uint8_t FChanged = 0;      // hand cards replaced in the draw
+  int32_t FDiscardPos = 0;  // the single card to replace (four-flush, four-card run, two pair)
+  uint8_t FKeyRank = 0;     // value of the highest pair, of the trips or of the quads
+  uint8_t FCategory = 0;    // hand category 0..8
+  uint8_t FSecondRank = 0;  // lower pair, value of card 2 of a full house, or the draw code
+  int32_t FBet = 0;         // amount put in with the last action
+  int32_t FRaise = 0;       // raise part of the last action when it was a raise
+  uint8_t FChanged = 0;     // hand cards replaced in the draw
   bool FRaised = false;
   bool FFolded = false;
   bool FCalled = false;
   bool FPassed = false;
-  int32_t FPairPos = 0;      // the highest pair is at cards FPairPos - 1 and FPairPos; 1 for none
-  int32_t FThreePos = 0;     // trips at cards FThreePos - 2..FThreePos; 2 when the scan found none
-  int32_t FFourPos = 0;      // quads at cards FFourPos - 3..FFourPos; 3 when the scan found none
+  int32_t FPairPos = 0;   // the highest pair is at cards FPairPos - 1 and FPairPos; 1 for none
+  int32_t FThreePos = 0;  // trips at cards FThreePos - 2..FThreePos; 2 when the scan found none
+  int32_t FFourPos = 0;   // quads at cards FFourPos - 3..FFourPos; 3 when the scan found none
 
  private:
   void ResetForDeal();

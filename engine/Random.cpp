@@ -37,8 +37,8 @@ int UniformBelow(int n) {
 void Randomize() {
   const auto wall = static_cast<uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
   const auto mono = static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
-  std::seed_seq seq{static_cast<uint32_t>(wall), static_cast<uint32_t>(wall >> 32),
-                    static_cast<uint32_t>(mono), static_cast<uint32_t>(mono >> 32)};
+  std::seed_seq seq{static_cast<uint32_t>(wall), static_cast<uint32_t>(wall >> 32), static_cast<uint32_t>(mono),
+                    static_cast<uint32_t>(mono >> 32)};
   Generator().seed(seq);
 }
 

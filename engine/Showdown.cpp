@@ -22,9 +22,7 @@ TOrder CompareAt(const TPokerPlayer& a, const TPokerPlayer& b, std::initializer_
   return 0;
 }
 
-TOrder CompareAllCards(const TPokerPlayer& a, const TPokerPlayer& b) {
-  return CompareAt(a, b, {5, 4, 3, 2, 1});
-}
+TOrder CompareAllCards(const TPokerPlayer& a, const TPokerPlayer& b) { return CompareAt(a, b, {5, 4, 3, 2, 1}); }
 
 // The unpaired cards of a one-pair hand, highest first.
 std::array<int, 3> Kickers(const TPokerPlayer& p) {

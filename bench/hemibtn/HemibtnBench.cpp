@@ -43,9 +43,7 @@ void BM_Build30x30(benchmark::State& state) {
 BENCHMARK(BM_Build30x30);
 
 // The same without a caption: the share of the pixel passes alone.
-void BM_Build58x56NoCaption(benchmark::State& state) {
-  Synthesise(state, 58, 56, "", TFont(), clBlue);
-}
+void BM_Build58x56NoCaption(benchmark::State& state) { Synthesise(state, 58, 56, "", TFont(), clBlue); }
 BENCHMARK(BM_Build58x56NoCaption);
 
 // One paint of a 58 x 56 button onto the table's surface.

@@ -11,13 +11,12 @@
 namespace {
 
 constexpr std::array<const char*, 4> kSuitLetters = {"S", "D", "C", "H"};
-constexpr std::array<const char*, 12> kBackNames = {"STD1",    "STD2",    "FISHES1", "FISHES2", "BEACH",  "LEAVES1",
-                                                    "LEAVES2", "ROBOT",   "ROSES",   "SHELL",   "CASTLE", "HAND"};
+constexpr std::array<const char*, 12> kBackNames = {"STD1",    "STD2",  "FISHES1", "FISHES2", "BEACH",  "LEAVES1",
+                                                    "LEAVES2", "ROBOT", "ROSES",   "SHELL",   "CASTLE", "HAND"};
 
 // The start pixel of each corner fill: top left, top right, bottom left, bottom right.
-constexpr std::array<TPoint, 4> kCorners = {
-    TPoint{0, 0}, TPoint{TCard::kWidth - 1, 0}, TPoint{0, TCard::kHeight - 1},
-    TPoint{TCard::kWidth - 1, TCard::kHeight - 1}};
+constexpr std::array<TPoint, 4> kCorners = {TPoint{0, 0}, TPoint{TCard::kWidth - 1, 0}, TPoint{0, TCard::kHeight - 1},
+                                            TPoint{TCard::kWidth - 1, TCard::kHeight - 1}};
 
 // An ordinal read from a layout, checked against the enumeration's size.
 template <class E>
@@ -41,17 +40,20 @@ const TClassInfo& TCard::StaticClassInfo() {
   static const TClassInfo info =
       TClassBuilder<C>("TCard", &TGraphicControl::StaticClassInfo())
           // None of the four has a default: a layout always holds all of them.
-          .Int("Value", [](const C& c) { return c.Value(); },
-               [](C& c, std::int64_t v) { c.SetValue(static_cast<std::uint8_t>(std::clamp<std::int64_t>(v, 0, 255))); })
-          .Enum("Suit", {"Spades", "Diamonds", "Clubs", "Hearts"},
-                [](const C& c) { return static_cast<int>(c.Suit()); },
-                [](C& c, std::int64_t v) { c.SetSuit(Ordinal<TCardSuit>(v, kSuitLetters.size(), "Suit")); })
-          .Bool("ShowDeck", [](const C& c) { return c.ShowDeck(); }, [](C& c, bool v) { c.SetShowDeck(v); })
-          .Enum("DeckType",
-                {"Standard1", "Standard2", "Fishes1", "Fishes2", "Beach", "Leaves1", "Leaves2", "Robot", "Roses",
-                 "Shell", "Castle", "Hand"},
-                [](const C& c) { return static_cast<int>(c.DeckType()); },
-                [](C& c, std::int64_t v) { c.SetDeckType(Ordinal<TDecks>(v, kBackNames.size(), "DeckType")); })
+          .Int(
+              "Value", [](const C& c) { return c.Value(); },
+              [](C& c, std::int64_t v) { c.SetValue(static_cast<std::uint8_t>(std::clamp<std::int64_t>(v, 0, 255))); })
+          .Enum(
+              "Suit", {"Spades", "Diamonds", "Clubs", "Hearts"}, [](const C& c) { return static_cast<int>(c.Suit()); },
+              [](C& c, std::int64_t v) { c.SetSuit(Ordinal<TCardSuit>(v, kSuitLetters.size(), "Suit")); })
+          .Bool(
+              "ShowDeck", [](const C& c) { return c.ShowDeck(); }, [](C& c, bool v) { c.SetShowDeck(v); })
+          .Enum(
+              "DeckType",
+              {"Standard1", "Standard2", "Fishes1", "Fishes2", "Beach", "Leaves1", "Leaves2", "Robot", "Roses", "Shell",
+               "Castle", "Hand"},
+              [](const C& c) { return static_cast<int>(c.DeckType()); },
+              [](C& c, std::int64_t v) { c.SetDeckType(Ordinal<TDecks>(v, kBackNames.size(), "DeckType")); })
           .MouseEvents()
           .Build();
   return info;

@@ -25,35 +25,52 @@ const TClassInfo& THemisphereButton::StaticClassInfo() {
   // None of the button's own values has a default: the layout records them all.
   static const TClassInfo info =
       TClassBuilder<C>("THemisphereButton", &TGraphicControl::StaticClassInfo())
-          .Bool("AllowAllUp", [](const C& c) { return c.AllowAllUp(); }, [](C& c, bool v) { c.SetAllowAllUp(v); })
-          .Double("AttenControl", [](const C& c) { return c.AttenControl(); },
-                  [](C& c, double v) { c.SetAttenControl(v); })
-          .Enum("BevelInner", bevels, [](const C& c) { return c.BevelInner(); },
-                [](C& c, std::int64_t v) { c.SetBevelInner(static_cast<THemisphereBevel>(v)); })
-          .Enum("BevelOuter", bevels, [](const C& c) { return c.BevelOuter(); },
-                [](C& c, std::int64_t v) { c.SetBevelOuter(static_cast<THemisphereBevel>(v)); })
-          .Int("BevelWidth", [](const C& c) { return c.BevelWidth(); },
-               [](C& c, std::int64_t v) { c.SetBevelWidth(static_cast<int>(v)); })
-          .Color("BorderColor", [](const C& c) { return c.BorderColor(); }, [](C& c, TColor v) { c.SetBorderColor(v); })
-          .Enum("BorderStyle", borders, [](const C& c) { return c.BorderStyle(); },
-                [](C& c, std::int64_t v) { c.SetBorderStyle(static_cast<TBorderStyle>(v)); })
-          .String("Caption", [](const C& c) { return c.Caption(); }, [](C& c, const std::string& v) { c.SetCaption(v); })
-          .Bool("Down", [](const C& c) { return c.Down(); }, [](C& c, bool v) { c.SetDown(v); })
-          .Color("FaceColor", [](const C& c) { return c.FaceColor(); }, [](C& c, TColor v) { c.SetFaceColor(v); })
-          .Bool("FaceShaded", [](const C& c) { return c.FaceShaded(); }, [](C& c, bool v) { c.SetFaceShaded(v); })
-          .Bool("FaceTransparent", [](const C& c) { return c.FaceTransparent(); },
-                [](C& c, bool v) { c.SetFaceTransparent(v); })
+          .Bool(
+              "AllowAllUp", [](const C& c) { return c.AllowAllUp(); }, [](C& c, bool v) { c.SetAllowAllUp(v); })
+          .Double(
+              "AttenControl", [](const C& c) { return c.AttenControl(); }, [](C& c, double v) { c.SetAttenControl(v); })
+          .Enum(
+              "BevelInner", bevels, [](const C& c) { return c.BevelInner(); },
+              [](C& c, std::int64_t v) { c.SetBevelInner(static_cast<THemisphereBevel>(v)); })
+          .Enum(
+              "BevelOuter", bevels, [](const C& c) { return c.BevelOuter(); },
+              [](C& c, std::int64_t v) { c.SetBevelOuter(static_cast<THemisphereBevel>(v)); })
+          .Int(
+              "BevelWidth", [](const C& c) { return c.BevelWidth(); },
+              [](C& c, std::int64_t v) { c.SetBevelWidth(static_cast<int>(v)); })
+          .Color(
+              "BorderColor", [](const C& c) { return c.BorderColor(); }, [](C& c, TColor v) { c.SetBorderColor(v); })
+          .Enum(
+              "BorderStyle", borders, [](const C& c) { return c.BorderStyle(); },
+              [](C& c, std::int64_t v) { c.SetBorderStyle(static_cast<TBorderStyle>(v)); })
+          .String(
+              "Caption", [](const C& c) { return c.Caption(); }, [](C& c, const std::string& v) { c.SetCaption(v); })
+          .Bool(
+              "Down", [](const C& c) { return c.Down(); }, [](C& c, bool v) { c.SetDown(v); })
+          .Color(
+              "FaceColor", [](const C& c) { return c.FaceColor(); }, [](C& c, TColor v) { c.SetFaceColor(v); })
+          .Bool(
+              "FaceShaded", [](const C& c) { return c.FaceShaded(); }, [](C& c, bool v) { c.SetFaceShaded(v); })
+          .Bool(
+              "FaceTransparent", [](const C& c) { return c.FaceTransparent(); },
+              [](C& c, bool v) { c.SetFaceTransparent(v); })
           .Font("Font", [](C& c) -> TFont& { return c.Font(); })
-          .Int("GlyphIndex", [](const C& c) { return c.GlyphIndex(); },
-               [](C& c, std::int64_t v) { c.SetGlyphIndex(static_cast<int>(v)); })
-          .Bool("GlyphMapped", [](const C& c) { return c.GlyphMapped(); }, [](C& c, bool v) { c.SetGlyphMapped(v); })
-          .Bool("GlyphShaded", [](const C& c) { return c.GlyphShaded(); }, [](C& c, bool v) { c.SetGlyphShaded(v); })
-          .Bool("GlyphTransparent", [](const C& c) { return c.GlyphTransparent(); },
-                [](C& c, bool v) { c.SetGlyphTransparent(v); })
-          .Int("GroupIndex", [](const C& c) { return c.GroupIndex(); },
-               [](C& c, std::int64_t v) { c.SetGroupIndex(static_cast<int>(v)); })
-          .Int("NumGlyphs", [](const C& c) { return c.NumGlyphs(); },
-               [](C& c, std::int64_t v) { c.SetNumGlyphs(static_cast<int>(v)); })
+          .Int(
+              "GlyphIndex", [](const C& c) { return c.GlyphIndex(); },
+              [](C& c, std::int64_t v) { c.SetGlyphIndex(static_cast<int>(v)); })
+          .Bool(
+              "GlyphMapped", [](const C& c) { return c.GlyphMapped(); }, [](C& c, bool v) { c.SetGlyphMapped(v); })
+          .Bool(
+              "GlyphShaded", [](const C& c) { return c.GlyphShaded(); }, [](C& c, bool v) { c.SetGlyphShaded(v); })
+          .Bool(
+              "GlyphTransparent", [](const C& c) { return c.GlyphTransparent(); },
+              [](C& c, bool v) { c.SetGlyphTransparent(v); })
+          .Int(
+              "GroupIndex", [](const C& c) { return c.GroupIndex(); },
+              [](C& c, std::int64_t v) { c.SetGroupIndex(static_cast<int>(v)); })
+          .Int(
+              "NumGlyphs", [](const C& c) { return c.NumGlyphs(); },
+              [](C& c, std::int64_t v) { c.SetNumGlyphs(static_cast<int>(v)); })
           .MouseEvents()
           .Build();
   return info;
@@ -341,9 +358,9 @@ void THemisphereButton::Paint() {
   // (the pictures are built and loaded together), so the middle steps are
   // whole-picture copies.
   if (picture.Width() == r.Width() && picture.Height() == r.Height()) {
-    CombineWhole(*background, FImageMask, SRCAND);   // black inside the ellipse
+    CombineWhole(*background, FImageMask, SRCAND);  // black inside the ellipse
     CombineWhole(*foreground, FImageMask, SRCCOPY);
-    CombineWhole(*foreground, picture, SRCERASE);    // the picture inside, black outside
+    CombineWhole(*foreground, picture, SRCERASE);  // the picture inside, black outside
     CombineWhole(*background, *foreground, SRCPAINT);
   } else {
     PaintSteps(*background, *foreground, picture, r);
@@ -354,8 +371,7 @@ void THemisphereButton::Paint() {
 
 // The same middle steps through canvases, for a stored layout whose pictures
 // do not share one size: each copy takes the overlap, as the platform's does.
-void THemisphereButton::PaintSteps(TBitmap& background, TBitmap& foreground, TBitmap& picture,
-                                   const TRect& r) {
+void THemisphereButton::PaintSteps(TBitmap& background, TBitmap& foreground, TBitmap& picture, const TRect& r) {
   TCanvas& back = background.Canvas();
   TCanvas& fore = foreground.Canvas();
   back.CopyMode = SRCAND;

@@ -311,7 +311,12 @@ struct TWork {
   int RingCount = 0;
 
   THemisphereWorkPictures View() {
-    return {&*UpFace, &*DownFace, &*Inverse, &*BevelDisk, &*FaceDisk, FirstRing ? &**FirstRing : nullptr,
+    return {&*UpFace,
+            &*DownFace,
+            &*Inverse,
+            &*BevelDisk,
+            &*FaceDisk,
+            FirstRing ? &**FirstRing : nullptr,
             SecondRing ? &**SecondRing : nullptr};
   }
 };

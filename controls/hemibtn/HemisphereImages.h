@@ -42,7 +42,7 @@ struct THemisphereAppearance {
   TBorderStyle BorderStyle = bsNone;
   TColor BorderColor = clGray;
   std::string Caption;
-  const TFont* Font = nullptr;  // required when Caption is not empty
+  const TFont* Font = nullptr;     // required when Caption is not empty
   const TBitmap* Glyph = nullptr;  // a strip of NumGlyphs cells; read only when GlyphValid
   bool GlyphValid = false;
   int NumGlyphs = 1;   // below 1 counts as one cell

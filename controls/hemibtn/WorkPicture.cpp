@@ -33,8 +33,6 @@ void CombineWhole(TBitmap& dest, const TBitmap& source, TCopyMode mode) {
     case NOTSRCCOPY:
       for (std::size_t i = 0; i < n; ++i) d[i] = ~s[i] & kRgb;
       break;
-    default:
-      std::copy_n(s.begin(), n, d.begin());
-      break;
+    default: std::copy_n(s.begin(), n, d.begin()); break;
   }
 }

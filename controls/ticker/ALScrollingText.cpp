@@ -54,24 +54,31 @@ const TClassInfo& TALScrollingText::StaticClassInfo() {
   static const TClassInfo info =
       TClassBuilder<C>("TALScrollingText", &TGraphicControl::StaticClassInfo())
           // Text and Font have no default: a layout always holds them.
-          .String("Text", [](const C& c) { return c.Text(); }, [](C& c, const std::string& v) { c.SetText(v); })
-          .Int("Speed", [](const C& c) { return c.Speed(); }, [](C& c, std::int64_t v) { c.SetSpeed(ToInt(v)); },
-               kInitialSpeed)
-          .Color("BackgroundColor", [](const C& c) { return c.BackgroundColor(); },
-                 [](C& c, TColor v) { c.SetBackgroundColor(v); }, clBlack)
-          .Int("EdgeFadeWidth", [](const C& c) { return c.EdgeFadeWidth(); },
-               [](C& c, std::int64_t v) { c.SetEdgeFadeWidth(ToInt(v)); }, kInitialEdgeFadeWidth)
-          .Enum("Layout", {"tlTop", "tlCenter", "tlBottom"}, [](const C& c) { return static_cast<int>(c.Layout()); },
-                [](C& c, std::int64_t v) { c.SetLayout(static_cast<TTextLayout>(std::clamp<std::int64_t>(v, 0, 2))); },
-                static_cast<int>(tlCenter))
-          .Enum("TextDirection", {"tdLeftToRight", "tdRightToLeft"},
-                [](const C& c) { return static_cast<int>(c.TextDirection()); },
-                [](C& c, std::int64_t v) {
-                  c.SetTextDirection(static_cast<TTextDirection>(std::clamp<std::int64_t>(v, 0, 1)));
-                },
-                static_cast<int>(tdLeftToRight))
-          .Int("PixelJump", [](const C& c) { return c.PixelJump(); },
-               [](C& c, std::int64_t v) { c.SetPixelJump(ToInt(v)); }, 1)
+          .String(
+              "Text", [](const C& c) { return c.Text(); }, [](C& c, const std::string& v) { c.SetText(v); })
+          .Int(
+              "Speed", [](const C& c) { return c.Speed(); }, [](C& c, std::int64_t v) { c.SetSpeed(ToInt(v)); },
+              kInitialSpeed)
+          .Color(
+              "BackgroundColor", [](const C& c) { return c.BackgroundColor(); },
+              [](C& c, TColor v) { c.SetBackgroundColor(v); }, clBlack)
+          .Int(
+              "EdgeFadeWidth", [](const C& c) { return c.EdgeFadeWidth(); },
+              [](C& c, std::int64_t v) { c.SetEdgeFadeWidth(ToInt(v)); }, kInitialEdgeFadeWidth)
+          .Enum(
+              "Layout", {"tlTop", "tlCenter", "tlBottom"}, [](const C& c) { return static_cast<int>(c.Layout()); },
+              [](C& c, std::int64_t v) { c.SetLayout(static_cast<TTextLayout>(std::clamp<std::int64_t>(v, 0, 2))); },
+              static_cast<int>(tlCenter))
+          .Enum(
+              "TextDirection", {"tdLeftToRight", "tdRightToLeft"},
+              [](const C& c) { return static_cast<int>(c.TextDirection()); },
+              [](C& c, std::int64_t v) {
+                c.SetTextDirection(static_cast<TTextDirection>(std::clamp<std::int64_t>(v, 0, 1)));
+              },
+              static_cast<int>(tdLeftToRight))
+          .Int(
+              "PixelJump", [](const C& c) { return c.PixelJump(); },
+              [](C& c, std::int64_t v) { c.SetPixelJump(ToInt(v)); }, 1)
           .Font("Font", [](C& c) -> TFont& { return c.Font(); })
           .Build();
   return info;

@@ -42,8 +42,8 @@ class TScriptedRandom : public TRandomSource {
     }
     const TScriptedDraw& d = Draws[Taken];
     if (d.N != n) {
-      throw std::logic_error("draw " + std::to_string(Taken + 1) + " asked for Random(" +
-                             std::to_string(n) + ") but the script expects " + Describe(d));
+      throw std::logic_error("draw " + std::to_string(Taken + 1) + " asked for Random(" + std::to_string(n) +
+                             ") but the script expects " + Describe(d));
     }
     ++Taken;
     return d.Result;

@@ -21,16 +21,23 @@ class TFuzzProbe : public TGraphicControl {
     using C = TFuzzProbe;
     static const TClassInfo info =
         TClassBuilder<C>("TFuzzProbe", &TGraphicControl::StaticClassInfo())
-            .Int("Count", [](const C& c) { return c.count; }, [](C& c, std::int64_t v) { c.count = v; })
-            .Bool("Flag", [](const C& c) { return c.flag; }, [](C& c, bool v) { c.flag = v; }, false)
-            .Double("Ratio", [](const C& c) { return c.ratio; }, [](C& c, double v) { c.ratio = v; })
-            .String("Text", [](const C& c) { return c.text; }, [](C& c, const std::string& v) { c.text = v; },
-                    std::string())
-            .Enum("Mood", {"pmCalm", "pmBusy"}, [](const C& c) { return c.mood; },
-                  [](C& c, std::int64_t v) { c.mood = v; }, 0)
-            .Set("Options", {"poLoud", "poQuick", "poShy"}, [](const C& c) { return c.options; },
-                 [](C& c, std::int64_t v) { c.options = v; }, 0)
-            .Color("Face", [](const C& c) { return c.face; }, [](C& c, TColor v) { c.face = v; }, clGray)
+            .Int(
+                "Count", [](const C& c) { return c.count; }, [](C& c, std::int64_t v) { c.count = v; })
+            .Bool(
+                "Flag", [](const C& c) { return c.flag; }, [](C& c, bool v) { c.flag = v; }, false)
+            .Double(
+                "Ratio", [](const C& c) { return c.ratio; }, [](C& c, double v) { c.ratio = v; })
+            .String(
+                "Text", [](const C& c) { return c.text; }, [](C& c, const std::string& v) { c.text = v; },
+                std::string())
+            .Enum(
+                "Mood", {"pmCalm", "pmBusy"}, [](const C& c) { return c.mood; },
+                [](C& c, std::int64_t v) { c.mood = v; }, 0)
+            .Set(
+                "Options", {"poLoud", "poQuick", "poShy"}, [](const C& c) { return c.options; },
+                [](C& c, std::int64_t v) { c.options = v; }, 0)
+            .Color(
+                "Face", [](const C& c) { return c.face; }, [](C& c, TColor v) { c.face = v; }, clGray)
             .Font("Font", [](C& c) -> TFont& { return c.Font(); })
             .Event("OnClick", &C::OnClick)
             .Build();
@@ -40,10 +47,12 @@ class TFuzzProbe : public TGraphicControl {
 
   void DefineProperties(TFiler& filer) override {
     TGraphicControl::DefineProperties(filer);
-    filer.DefineProperty("Secret", [this](TPropertyReader& r) { secret = r.ReadBoolean(); },
-                         [this](TPropertyWriter& w) { w.WriteBoolean(secret); }, true);
-    filer.DefineBinaryProperty("Payload", [this](std::span<const std::uint8_t> b) { payload.assign(b.begin(), b.end()); },
-                               [this] { return payload; }, !payload.empty());
+    filer.DefineProperty(
+        "Secret", [this](TPropertyReader& r) { secret = r.ReadBoolean(); },
+        [this](TPropertyWriter& w) { w.WriteBoolean(secret); }, true);
+    filer.DefineBinaryProperty(
+        "Payload", [this](std::span<const std::uint8_t> b) { payload.assign(b.begin(), b.end()); },
+        [this] { return payload; }, !payload.empty());
   }
 
   std::int64_t count = 0;
@@ -69,13 +78,16 @@ class TFuzzForm : public TForm {
     using C = TFuzzForm;
     static const TClassInfo info =
         TClassBuilder<C>("TFuzzForm", &TComponent::StaticClassInfo(), false)
-            .String("Caption", [](const C& c) { return c.Caption(); }, [](C& c, const std::string& v) { c.SetCaption(v); },
-                    std::string())
-            .Color("Color", [](const C& c) { return c.Color(); }, [](C& c, TColor v) { c.SetColor(v); }, clBtnFace)
+            .String(
+                "Caption", [](const C& c) { return c.Caption(); }, [](C& c, const std::string& v) { c.SetCaption(v); },
+                std::string())
+            .Color(
+                "Color", [](const C& c) { return c.Color(); }, [](C& c, TColor v) { c.SetColor(v); }, clBtnFace)
             .Font("Font", [](C& c) -> TFont& { return c.Font(); })
-            .Set("BorderIcons", {"biSystemMenu", "biMinimize", "biMaximize", "biHelp"},
-                 [](const C& c) { return c.BorderIcons; },
-                 [](C& c, std::int64_t v) { c.BorderIcons = static_cast<TBorderIcons>(v); }, 7)
+            .Set(
+                "BorderIcons", {"biSystemMenu", "biMinimize", "biMaximize", "biHelp"},
+                [](const C& c) { return c.BorderIcons; },
+                [](C& c, std::int64_t v) { c.BorderIcons = static_cast<TBorderIcons>(v); }, 7)
             .Event("OnCreate", &C::OnCreate)
             .Build();
     return info;

@@ -6,8 +6,7 @@
 EInvalidGraphic::EInvalidGraphic(const std::string& detail)
     : Exception(detail.empty() ? "Bitmap image is not valid" : "Bitmap image is not valid: " + detail) {}
 
-EResNotFound::EResNotFound(std::string_view name)
-    : Exception("Resource " + std::string(name) + " not found") {}
+EResNotFound::EResNotFound(std::string_view name) : Exception("Resource " + std::string(name) + " not found") {}
 
 std::string IntToStr(std::int64_t value) { return std::to_string(value); }
 

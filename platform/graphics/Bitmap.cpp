@@ -109,8 +109,7 @@ void TBitmap::Assign(const TBitmap& source) {
 }
 
 void TBitmap::Replace(int width, int height, std::vector<std::uint32_t> pixels, TPixelFormat format) {
-  if (width < 0 || height < 0 ||
-      pixels.size() != static_cast<std::size_t>(width) * static_cast<std::size_t>(height))
+  if (width < 0 || height < 0 || pixels.size() != static_cast<std::size_t>(width) * static_cast<std::size_t>(height))
     throw EInvalidGraphic("pixel count does not match the size");
   for (std::uint32_t& p : pixels) p &= kRgbMask;
   width_ = width;
@@ -144,12 +143,9 @@ std::vector<std::uint8_t> TBitmap::SaveToBytes() const {
       // the picture has more colours than a table holds.
       if (!Empty() && FitsColorTable(pixels_)) return EncodeFile8(pixels_, width_, height_);
       return EncodeBmpFile(pixels_, width_, height_, 24);
-    case TPixelFormat::pf16bit:
-      return EncodeBmpFile(pixels_, width_, height_, 16);
-    case TPixelFormat::pf24bit:
-      return EncodeBmpFile(pixels_, width_, height_, 24);
-    case TPixelFormat::pf32bit:
-      return EncodeBmpFile(pixels_, width_, height_, 32);
+    case TPixelFormat::pf16bit: return EncodeBmpFile(pixels_, width_, height_, 16);
+    case TPixelFormat::pf24bit: return EncodeBmpFile(pixels_, width_, height_, 24);
+    case TPixelFormat::pf32bit: return EncodeBmpFile(pixels_, width_, height_, 32);
   }
   return EncodeBmpFile(pixels_, width_, height_, 24);
 }

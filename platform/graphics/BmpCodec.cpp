@@ -60,7 +60,9 @@ std::uint32_t U32(std::span<const std::uint8_t> bytes, std::size_t at) {
   return bytes[at] | (bytes[at + 1] << 8) | (bytes[at + 2] << 16) | (static_cast<std::uint32_t>(bytes[at + 3]) << 24);
 }
 
-std::int32_t I32(std::span<const std::uint8_t> bytes, std::size_t at) { return static_cast<std::int32_t>(U32(bytes, at)); }
+std::int32_t I32(std::span<const std::uint8_t> bytes, std::size_t at) {
+  return static_cast<std::int32_t>(U32(bytes, at));
+}
 
 std::uint32_t Rgb(std::uint32_t r, std::uint32_t g, std::uint32_t b) { return r | (g << 8) | (b << 16); }
 
@@ -125,24 +127,23 @@ TChannels DefaultChannels(int bits) {
 // The info header
 
 struct TBmpInfo {
-  bool Core = false;           // the 12-byte header: 3-byte palette entries, no compression
+  bool Core = false;  // the 12-byte header: 3-byte palette entries, no compression
   std::int64_t Width = 0;
-  std::int64_t Height = 0;     // always positive; TopDown tells the row order
+  std::int64_t Height = 0;  // always positive; TopDown tells the row order
   bool TopDown = false;
   int Bits = 0;
   std::uint32_t Compression = kBiRgb;
   std::uint32_t ImageSize = 0;
   std::uint32_t ColorsUsed = 0;
-  TChannels Channels;          // for 16 and 32 bits
-  std::size_t TablesStart = 0; // where the colour table begins, after the header and any masks
+  TChannels Channels;           // for 16 and 32 bits
+  std::size_t TablesStart = 0;  // where the colour table begins, after the header and any masks
 
   bool IsRle() const { return Compression == kBiRle8 || Compression == kBiRle4; }
   std::size_t PaletteEntrySize() const { return Core ? 3 : 4; }
 };
 
 bool IsKnownHeaderSize(std::uint32_t size) {
-  return size == kCoreHeaderSize || size == kInfoHeaderSize || size == 52 || size == 56 || size == 108 ||
-         size == 124;
+  return size == kCoreHeaderSize || size == kInfoHeaderSize || size == 52 || size == 56 || size == 108 || size == 124;
 }
 
 void ReadCoreFields(std::span<const std::uint8_t> dib, TBmpInfo& info, std::uint32_t& planes) {
@@ -192,8 +193,7 @@ void CheckDepth(const TBmpInfo& info) {
     case kBiAlphaBitfields:
       if (bits != 16 && bits != 32) Fail(depth + " does not go with bit fields");
       return;
-    default:
-      Fail("compression " + std::to_string(info.Compression) + " is not supported");
+    default: Fail("compression " + std::to_string(info.Compression) + " is not supported");
   }
 }
 
@@ -302,14 +302,11 @@ void DecodeRow(const TPicture& picture, const std::uint8_t* row, std::uint32_t* 
         out[x] = info.Channels.Decode(p[0] | (p[1] << 8) | (p[2] << 16) | (static_cast<std::uint32_t>(p[3]) << 24));
       }
       return;
-    default:
-      DecodeIndexedRow(picture, row, out);
+    default: DecodeIndexedRow(picture, row, out);
   }
 }
 
-std::uint64_t RowSize(std::int64_t width, int bits) {
-  return (static_cast<std::uint64_t>(width) * bits + 31) / 32 * 4;
-}
+std::uint64_t RowSize(std::int64_t width, int bits) { return (static_cast<std::uint64_t>(width) * bits + 31) / 32 * 4; }
 
 void DecodeUncompressed(const TPicture& picture, std::span<const std::uint8_t> data) {
   const std::uint64_t rowSize = RowSize(picture.Info.Width, picture.Info.Bits);
@@ -326,8 +323,8 @@ class TRleDecoder {
       : picture_(picture),
         data_(data),
         rle8_(picture.Info.Compression == kBiRle8),
-        paddedWidth_(static_cast<std::int64_t>(RowSize(picture.Info.Width, picture.Info.Bits) * 8 /
-                                               picture.Info.Bits)) {}
+        paddedWidth_(
+            static_cast<std::int64_t>(RowSize(picture.Info.Width, picture.Info.Bits) * 8 / picture.Info.Bits)) {}
 
   void Run() {
     for (;;) {

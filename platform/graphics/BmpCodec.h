@@ -28,8 +28,7 @@ TDecodedBitmap DecodeDib(std::span<const std::uint8_t> bytes);
 // A complete file, bottom-up, 40-byte header, at 16 (5-5-5, each component >> 3),
 // 24 or 32 bits. The high byte of each pixel is ignored. An empty picture gives a
 // 54-byte file without rows, which the reader refuses for its zero size.
-std::vector<std::uint8_t> EncodeBmpFile(std::span<const std::uint32_t> pixels, int width, int height,
-                                        int bitsPerPixel);
+std::vector<std::uint8_t> EncodeBmpFile(std::span<const std::uint32_t> pixels, int width, int height, int bitsPerPixel);
 // A header-less 8-bit DIB with its own 256-entry colour table, bottom-up; raises
 // EInvalidGraphic when the picture has more than 256 colours. Colours are numbered
 // in the order they first appear, rows top to bottom; unused entries are zero.

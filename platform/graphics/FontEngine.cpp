@@ -176,8 +176,8 @@ const TResolvedFace& TFontEngine::Impl::Resolve(const TFont& font) {
 
 TSizedFace& TFontEngine::Impl::Sized(const TFont& font) {
   const TResolvedFace& resolved = Resolve(font);
-  const auto key = std::make_tuple(font.Name(), (font.Style() & fsBold) != 0, (font.Style() & fsItalic) != 0,
-                                   font.Height());
+  const auto key =
+      std::make_tuple(font.Name(), (font.Style() & fsBold) != 0, (font.Style() & fsItalic) != 0, font.Height());
   auto it = Faces.find(key);
   if (it != Faces.end()) return it->second;
 

@@ -7,8 +7,7 @@
 #include "core/SysUtils.h"
 
 void TByteReader::Need(std::size_t count) const {
-  if (count > Remaining())
-    throw EReadError("Stream read error: truncated at offset " + std::to_string(offset_));
+  if (count > Remaining()) throw EReadError("Stream read error: truncated at offset " + std::to_string(offset_));
 }
 
 std::uint8_t TByteReader::ReadByte() {

@@ -30,7 +30,8 @@ void TByteWriter::WriteShortString(const std::string& s) {
 
 void TByteWriter::WriteIntegerValue(std::int64_t value) {
   auto fits = [value](auto limits) {
-    return value >= std::numeric_limits<decltype(limits)>::min() && value <= std::numeric_limits<decltype(limits)>::max();
+    return value >= std::numeric_limits<decltype(limits)>::min() &&
+           value <= std::numeric_limits<decltype(limits)>::max();
   };
   if (fits(std::int8_t{})) {
     WriteKind(TValueKind::Int8);

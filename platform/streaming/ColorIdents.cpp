@@ -7,10 +7,18 @@
 namespace {
 
 constexpr std::pair<const char*, TColor> kColorNames[] = {
-    {"clBlack", clBlack},   {"clGreen", clGreen},     {"clGray", clGray},
-    {"clRed", clRed},       {"clLime", clLime},       {"clYellow", clYellow},
-    {"clBlue", clBlue},     {"clWhite", clWhite},     {"clFuchsia", clFuchsia},
-    {"clNone", clNone},     {"clWindowText", clWindowText}, {"clBtnFace", clBtnFace},
+    {"clBlack", clBlack},
+    {"clGreen", clGreen},
+    {"clGray", clGray},
+    {"clRed", clRed},
+    {"clLime", clLime},
+    {"clYellow", clYellow},
+    {"clBlue", clBlue},
+    {"clWhite", clWhite},
+    {"clFuchsia", clFuchsia},
+    {"clNone", clNone},
+    {"clWindowText", clWindowText},
+    {"clBtnFace", clBtnFace},
     {"clWindow", clWindow},
 };
 

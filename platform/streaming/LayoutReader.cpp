@@ -114,7 +114,7 @@ std::optional<std::int64_t> FindIdent(const std::vector<std::pair<std::string, s
 }
 
 const std::vector<std::pair<std::string, std::int64_t>> kCharsetIdents = {{"ANSI_CHARSET", ANSI_CHARSET},
-                                                                         {"DEFAULT_CHARSET", DEFAULT_CHARSET}};
+                                                                          {"DEFAULT_CHARSET", DEFAULT_CHARSET}};
 const std::vector<std::string> kFontStyleNames = {"fsBold", "fsItalic", "fsUnderline", "fsStrikeOut"};
 
 }  // namespace
@@ -244,7 +244,9 @@ void TLayoutReader::ReadFontPart(TComponent& component, const TPropInfo& prop, c
     TPropInfo colour;
     colour.Name = fullName;
     colour.Kind = TPropKind::Color;
-    colour.Set = [font](TComponent&, const TPropValue& c) { font->SetColor(static_cast<TColor>(std::get<std::int64_t>(c))); };
+    colour.Set = [font](TComponent&, const TPropValue& c) {
+      font->SetColor(static_cast<TColor>(std::get<std::int64_t>(c)));
+    };
     Apply(component, colour, v);
   } else if (SameCaseless(part, "Style")) {
     TPropInfo style;
@@ -261,7 +263,8 @@ std::int64_t TLayoutReader::SetBits(TComponent& component, const TPropInfo& prop
   if (v.Kind != TValueKind::Set) ThrowWrongValueKind(prop.Name, component.ClassName(), "a set", v);
   std::uint64_t bits = 0;
   for (const std::string& element : v.Elements) {
-    auto it = std::find_if(prop.Names.begin(), prop.Names.end(), [&](const std::string& n) { return SameCaseless(n, element); });
+    auto it = std::find_if(prop.Names.begin(), prop.Names.end(),
+                           [&](const std::string& n) { return SameCaseless(n, element); });
     if (it == prop.Names.end() || it - prop.Names.begin() >= 64)
       throw EReadError("Invalid value " + element + " in set property " + prop.Name + " of " + component.ClassName());
     bits |= std::uint64_t{1} << (it - prop.Names.begin());
@@ -292,16 +295,19 @@ void TLayoutReader::Apply(TComponent& component, const TPropInfo& prop, const TL
       return prop.Set(component, TPropValue(v.Text));
     case TPropKind::Enumeration: {
       if (v.Kind != TValueKind::Ident) return wrong();
-      auto it = std::find_if(prop.Names.begin(), prop.Names.end(), [&](const std::string& n) { return SameCaseless(n, v.Text); });
+      auto it = std::find_if(prop.Names.begin(), prop.Names.end(),
+                             [&](const std::string& n) { return SameCaseless(n, v.Text); });
       if (it == prop.Names.end())
         throw EReadError("Invalid value " + v.Text + " for property " + prop.Name + " of " + cls);
       return prop.Set(component, TPropValue(static_cast<std::int64_t>(it - prop.Names.begin())));
     }
     case TPropKind::Set: return prop.Set(component, TPropValue(SetBits(component, prop, v)));
     case TPropKind::Color:
-      if (v.IsInteger()) return prop.Set(component, TPropValue(static_cast<std::int64_t>(static_cast<TColor>(v.Integer))));
+      if (v.IsInteger())
+        return prop.Set(component, TPropValue(static_cast<std::int64_t>(static_cast<TColor>(v.Integer))));
       if (v.Kind != TValueKind::Ident) return wrong();
-      if (auto colour = IdentToColor(v.Text)) return prop.Set(component, TPropValue(static_cast<std::int64_t>(*colour)));
+      if (auto colour = IdentToColor(v.Text))
+        return prop.Set(component, TPropValue(static_cast<std::int64_t>(*colour)));
       throw EReadError("Invalid colour " + v.Text + " for property " + prop.Name + " of " + cls);
     case TPropKind::Event: return ApplyEvent(component, prop, v);
     case TPropKind::Font: return wrong();

@@ -251,13 +251,16 @@ class TTextParser {
   TLayoutValue WordValue() {
     TLayoutValue v;
     v.Text = Name("a value");
-    if (SameWord(v.Text, "true")) v.Kind = TValueKind::True;
-    else if (SameWord(v.Text, "false")) v.Kind = TValueKind::False;
+    if (SameWord(v.Text, "true"))
+      v.Kind = TValueKind::True;
+    else if (SameWord(v.Text, "false"))
+      v.Kind = TValueKind::False;
     else if (SameWord(v.Text, "nan") || SameWord(v.Text, "inf")) {
       v.Kind = TValueKind::Double;
-      v.Double = SameWord(v.Text, "nan") ? std::numeric_limits<double>::quiet_NaN()
-                                         : std::numeric_limits<double>::infinity();
-    } else v.Kind = TValueKind::Ident;
+      v.Double =
+          SameWord(v.Text, "nan") ? std::numeric_limits<double>::quiet_NaN() : std::numeric_limits<double>::infinity();
+    } else
+      v.Kind = TValueKind::Ident;
     return v;
   }
 
@@ -375,8 +378,10 @@ class TTextParser {
     std::uint32_t code = 0;
     auto [end, ec] = std::from_chars(text_.data() + start, text_.data() + pos_, code);
     if (ec != std::errc() || end == text_.data() + start || code > 0x10FFFF) Fail("bad character code after '#'");
-    if (code < 256) s += static_cast<char>(code);
-    else AppendUtf8(s, code);
+    if (code < 256)
+      s += static_cast<char>(code);
+    else
+      AppendUtf8(s, code);
   }
 
   TLayoutValue NumberValue() {

@@ -19,8 +19,7 @@ bool IsKnownValueKind(std::uint8_t byte) {
     case TValueKind::LString:
     case TValueKind::Int64:
     case TValueKind::Utf8String:
-    case TValueKind::Double:
-      return true;
+    case TValueKind::Double: return true;
   }
   return false;
 }

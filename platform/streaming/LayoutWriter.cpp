@@ -34,8 +34,7 @@ class TWriteFiler : public TFiler {
     if (!hasData || !write) return;
     TValueWriter value;
     write(value);
-    if (value.Values() != 1)
-      throw EInvalidOperation("Stored property " + name + " must write exactly one value");
+    if (value.Values() != 1) throw EInvalidOperation("Stored property " + name + " must write exactly one value");
     out_.WriteShortString(name);
     out_.WriteBytes(value.Bytes());
   }
@@ -123,12 +122,17 @@ void TLayoutWriter::WriteProperty(TComponent& component, const TPropInfo& prop) 
 
 void TLayoutWriter::WriteFont(const std::string& name, const TFont& font) {
   out_.WriteShortString(name + ".Charset");
-  if (font.Charset() == ANSI_CHARSET) out_.WriteIdentValue("ANSI_CHARSET");
-  else if (font.Charset() == DEFAULT_CHARSET) out_.WriteIdentValue("DEFAULT_CHARSET");
-  else out_.WriteIntegerValue(font.Charset());
+  if (font.Charset() == ANSI_CHARSET)
+    out_.WriteIdentValue("ANSI_CHARSET");
+  else if (font.Charset() == DEFAULT_CHARSET)
+    out_.WriteIdentValue("DEFAULT_CHARSET");
+  else
+    out_.WriteIntegerValue(font.Charset());
   out_.WriteShortString(name + ".Color");
-  if (auto ident = ColorToIdent(font.Color())) out_.WriteIdentValue(*ident);
-  else out_.WriteIntegerValue(font.Color());
+  if (auto ident = ColorToIdent(font.Color()))
+    out_.WriteIdentValue(*ident);
+  else
+    out_.WriteIntegerValue(font.Color());
   out_.WriteShortString(name + ".Height");
   out_.WriteIntegerValue(font.Height());
   out_.WriteShortString(name + ".Name");

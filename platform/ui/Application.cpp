@@ -69,11 +69,8 @@ TWindowSpec SpecFor(const TForm& form, TWindowId centreOver, const TBitmap& icon
       request.Top = form.Top;
       break;
     case TPosition::poMainFormCenter:
-    case TPosition::poOwnerFormCenter:
-      request.CentreOver = centreOver;
-      break;
-    default:
-      break;
+    case TPosition::poOwnerFormCenter: request.CentreOver = centreOver; break;
+    default: break;
   }
   request.Icon = icon.Empty() ? nullptr : &icon;
   return request;
@@ -253,7 +250,6 @@ int RunApplication(const std::function<std::unique_ptr<TBackend>()>& openBackend
   } catch (const std::exception& error) {
     app.ShowException(error);
     return 1;  // the application's destructor frees what was created
-
   }
   return app.Run();
 }

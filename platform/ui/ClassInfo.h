@@ -78,47 +78,52 @@ class TClassBuilder {
 
   template <class G, class S>
   TClassBuilder& Int(const std::string& name, G get, S set, std::optional<std::int64_t> def = std::nullopt) {
-    return Add(name, TPropKind::Integer, {},
-               [get](const C& c) { return TPropValue(static_cast<std::int64_t>(get(c))); },
-               [set](C& c, const TPropValue& v) { set(c, std::get<std::int64_t>(v)); }, Opt(def));
+    return Add(
+        name, TPropKind::Integer, {}, [get](const C& c) { return TPropValue(static_cast<std::int64_t>(get(c))); },
+        [set](C& c, const TPropValue& v) { set(c, std::get<std::int64_t>(v)); }, Opt(def));
   }
   template <class G, class S>
   TClassBuilder& Bool(const std::string& name, G get, S set, std::optional<bool> def = std::nullopt) {
-    return Add(name, TPropKind::Boolean, {}, [get](const C& c) { return TPropValue(static_cast<bool>(get(c))); },
-               [set](C& c, const TPropValue& v) { set(c, std::get<bool>(v)); }, Opt(def));
+    return Add(
+        name, TPropKind::Boolean, {}, [get](const C& c) { return TPropValue(static_cast<bool>(get(c))); },
+        [set](C& c, const TPropValue& v) { set(c, std::get<bool>(v)); }, Opt(def));
   }
   template <class G, class S>
   TClassBuilder& Double(const std::string& name, G get, S set, std::optional<double> def = std::nullopt) {
-    return Add(name, TPropKind::Double, {}, [get](const C& c) { return TPropValue(static_cast<double>(get(c))); },
-               [set](C& c, const TPropValue& v) { set(c, std::get<double>(v)); }, Opt(def));
+    return Add(
+        name, TPropKind::Double, {}, [get](const C& c) { return TPropValue(static_cast<double>(get(c))); },
+        [set](C& c, const TPropValue& v) { set(c, std::get<double>(v)); }, Opt(def));
   }
   template <class G, class S>
   TClassBuilder& String(const std::string& name, G get, S set, std::optional<std::string> def = std::nullopt) {
-    return Add(name, TPropKind::String, {}, [get](const C& c) { return TPropValue(std::string(get(c))); },
-               [set](C& c, const TPropValue& v) { set(c, std::get<std::string>(v)); }, Opt(def));
+    return Add(
+        name, TPropKind::String, {}, [get](const C& c) { return TPropValue(std::string(get(c))); },
+        [set](C& c, const TPropValue& v) { set(c, std::get<std::string>(v)); }, Opt(def));
   }
   template <class G, class S>
   TClassBuilder& Color(const std::string& name, G get, S set, std::optional<TColor> def = std::nullopt) {
-    return Add(name, TPropKind::Color, {},
-               [get](const C& c) { return TPropValue(static_cast<std::int64_t>(get(c))); },
-               [set](C& c, const TPropValue& v) { set(c, static_cast<TColor>(std::get<std::int64_t>(v))); },
-               def ? std::optional<TPropValue>(static_cast<std::int64_t>(*def)) : std::nullopt);
+    return Add(
+        name, TPropKind::Color, {}, [get](const C& c) { return TPropValue(static_cast<std::int64_t>(get(c))); },
+        [set](C& c, const TPropValue& v) { set(c, static_cast<TColor>(std::get<std::int64_t>(v))); },
+        def ? std::optional<TPropValue>(static_cast<std::int64_t>(*def)) : std::nullopt);
   }
   // An enumeration stored by member name; `names` lists them by ordinal.
   template <class G, class S>
   TClassBuilder& Enum(const std::string& name, std::vector<std::string> names, G get, S set,
                       std::optional<std::int64_t> def = std::nullopt) {
-    return Add(name, TPropKind::Enumeration, std::move(names),
-               [get](const C& c) { return TPropValue(static_cast<std::int64_t>(get(c))); },
-               [set](C& c, const TPropValue& v) { set(c, std::get<std::int64_t>(v)); }, Opt(def));
+    return Add(
+        name, TPropKind::Enumeration, std::move(names),
+        [get](const C& c) { return TPropValue(static_cast<std::int64_t>(get(c))); },
+        [set](C& c, const TPropValue& v) { set(c, std::get<std::int64_t>(v)); }, Opt(def));
   }
   // A set stored as the names of its elements; bit i is names[i].
   template <class G, class S>
   TClassBuilder& Set(const std::string& name, std::vector<std::string> names, G get, S set,
                      std::optional<std::int64_t> def = std::nullopt) {
-    return Add(name, TPropKind::Set, std::move(names),
-               [get](const C& c) { return TPropValue(static_cast<std::int64_t>(get(c))); },
-               [set](C& c, const TPropValue& v) { set(c, std::get<std::int64_t>(v)); }, Opt(def));
+    return Add(
+        name, TPropKind::Set, std::move(names),
+        [get](const C& c) { return TPropValue(static_cast<std::int64_t>(get(c))); },
+        [set](C& c, const TPropValue& v) { set(c, std::get<std::int64_t>(v)); }, Opt(def));
   }
   // A font written as nested properties (Font.Name, Font.Height, ...); the
   // reader sets them one by one on the object `get` returns, so each change
@@ -134,8 +139,7 @@ class TClassBuilder {
   }
   // An event property held in a TEvent member of C or of one of its bases.
   template <class E, class B>
-    requires std::is_base_of_v<B, C>
-  TClassBuilder& Event(const std::string& name, E B::*member) {
+  requires std::is_base_of_v<B, C> TClassBuilder& Event(const std::string& name, E B::*member) {
     TPropInfo p;
     p.Name = name;
     p.Kind = TPropKind::Event;

@@ -25,16 +25,16 @@ TComponent::~TComponent() {
 }
 
 const TClassInfo& TComponent::StaticClassInfo() {
-  static const TClassInfo info =
-      TClassBuilder<TComponent>("TComponent", nullptr)
-          // The name travels in the object's header, never as a property.
-          .String("Name", [](const TComponent& c) { return c.Name(); },
-                  [](TComponent& c, const std::string& v) { c.SetName(v); })
-          .StoredWhen([](const TComponent&) { return false; })
-          .Int("Tag", [](const TComponent& c) { return c.Tag; }, [](TComponent& c, std::int64_t v) {
-                 c.Tag = static_cast<int>(v);
-               }, 0)
-          .Build();
+  static const TClassInfo info = TClassBuilder<TComponent>("TComponent", nullptr)
+                                     // The name travels in the object's header, never as a property.
+                                     .String(
+                                         "Name", [](const TComponent& c) { return c.Name(); },
+                                         [](TComponent& c, const std::string& v) { c.SetName(v); })
+                                     .StoredWhen([](const TComponent&) { return false; })
+                                     .Int(
+                                         "Tag", [](const TComponent& c) { return c.Tag; },
+                                         [](TComponent& c, std::int64_t v) { c.Tag = static_cast<int>(v); }, 0)
+                                     .Build();
   return info;
 }
 

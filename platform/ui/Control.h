@@ -51,7 +51,10 @@ class TControl : public TComponent {
   const std::string& Hint() const { return hint_; }
   void SetHint(const std::string& hint) { hint_ = hint; }
   bool ShowHint() const { return show_hint_; }
-  void SetShowHint(bool v) { show_hint_ = v; parent_show_hint_ = false; }
+  void SetShowHint(bool v) {
+    show_hint_ = v;
+    parent_show_hint_ = false;
+  }
   bool ParentShowHint() const { return parent_show_hint_; }
   void SetParentShowHint(bool v) { parent_show_hint_ = v; }
   // While true the control takes its parent's font; assigning a font clears it.
@@ -84,8 +87,8 @@ class TControl : public TComponent {
   TMouseEvent OnMouseUp;
 
  protected:
-  virtual void Click();     // fires OnClick
-  virtual void DblClick();  // fires OnDblClick
+  virtual void Click();                                                          // fires OnClick
+  virtual void DblClick();                                                       // fires OnDblClick
   virtual void MouseDown(TMouseButton button, TShiftState shift, int x, int y);  // fires OnMouseDown
   virtual void MouseMove(TShiftState shift, int x, int y);                       // fires OnMouseMove
   virtual void MouseUp(TMouseButton button, TShiftState shift, int x, int y);    // fires OnMouseUp

@@ -4,8 +4,8 @@
 #include <string>
 
 #include "ui/Dialogs.h"
-#include "ui/GraphicControl.h"
 #include "ui/Events.h"
+#include "ui/GraphicControl.h"
 
 class TDialogButton : public TGraphicControl {
  public:

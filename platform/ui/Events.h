@@ -46,8 +46,7 @@ class TEvent {
 
   TEvent() = default;
   template <class F>
-    requires(std::invocable<F&, Args...> && !std::same_as<std::decay_t<F>, TEvent>)
-  TEvent(F f) : fn_(std::move(f)) {}
+  requires(std::invocable<F&, Args...> && !std::same_as<std::decay_t<F>, TEvent>) TEvent(F f) : fn_(std::move(f)) {}
   TEvent(std::string methodName, Function fn) : fn_(std::move(fn)), name_(std::move(methodName)) {}
 
   explicit operator bool() const { return static_cast<bool>(fn_); }

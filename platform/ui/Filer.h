@@ -36,7 +36,6 @@ class TFiler {
   virtual void DefineProperty(const std::string& name, std::function<void(TPropertyReader&)> read,
                               std::function<void(TPropertyWriter&)> write, bool hasData) = 0;
   // A binary property: a 32-bit little-endian count and that many bytes.
-  virtual void DefineBinaryProperty(const std::string& name,
-                                    std::function<void(std::span<const std::uint8_t>)> read,
+  virtual void DefineBinaryProperty(const std::string& name, std::function<void(std::span<const std::uint8_t>)> read,
                                     std::function<std::vector<std::uint8_t>()> write, bool hasData) = 0;
 };

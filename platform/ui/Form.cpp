@@ -60,29 +60,37 @@ const TClassInfo& TForm::StaticClassInfo() {
   using C = TForm;
   static const TClassInfo info =
       TClassBuilder<C>("TForm", &TComponent::StaticClassInfo(), false)
-          .Int("Left", [](const C& c) { return c.Left; }, [](C& c, std::int64_t v) { c.Left = static_cast<int>(v); })
-          .Int("Top", [](const C& c) { return c.Top; }, [](C& c, std::int64_t v) { c.Top = static_cast<int>(v); })
-          .Set("BorderIcons", {"biSystemMenu", "biMinimize", "biMaximize", "biHelp"},
-               [](const C& c) { return c.BorderIcons; },
-               [](C& c, std::int64_t v) { c.BorderIcons = static_cast<TBorderIcons>(v); },
-               biSystemMenu | biMinimize | biMaximize)
-          .Enum("BorderStyle", {"bsNone", "bsSingle", "bsSizeable", "bsDialog"},
-                [](const C& c) { return static_cast<int>(c.BorderStyle); },
-                [](C& c, std::int64_t v) { c.BorderStyle = static_cast<TFormBorderStyle>(v); },
-                static_cast<int>(TFormBorderStyle::bsSizeable))
-          .String("Caption", [](const C& c) { return c.Caption(); },
-                  [](C& c, const std::string& v) { c.SetCaption(v); }, std::string())
-          .Int("ClientHeight", [](const C& c) { return c.ClientHeight(); },
-               [](C& c, std::int64_t v) { c.SetClientHeight(static_cast<int>(v)); })
-          .Int("ClientWidth", [](const C& c) { return c.ClientWidth(); },
-               [](C& c, std::int64_t v) { c.SetClientWidth(static_cast<int>(v)); })
-          .Color("Color", [](const C& c) { return c.Color(); }, [](C& c, TColor v) { c.SetColor(v); }, clBtnFace)
+          .Int(
+              "Left", [](const C& c) { return c.Left; }, [](C& c, std::int64_t v) { c.Left = static_cast<int>(v); })
+          .Int(
+              "Top", [](const C& c) { return c.Top; }, [](C& c, std::int64_t v) { c.Top = static_cast<int>(v); })
+          .Set(
+              "BorderIcons", {"biSystemMenu", "biMinimize", "biMaximize", "biHelp"},
+              [](const C& c) { return c.BorderIcons; },
+              [](C& c, std::int64_t v) { c.BorderIcons = static_cast<TBorderIcons>(v); },
+              biSystemMenu | biMinimize | biMaximize)
+          .Enum(
+              "BorderStyle", {"bsNone", "bsSingle", "bsSizeable", "bsDialog"},
+              [](const C& c) { return static_cast<int>(c.BorderStyle); },
+              [](C& c, std::int64_t v) { c.BorderStyle = static_cast<TFormBorderStyle>(v); },
+              static_cast<int>(TFormBorderStyle::bsSizeable))
+          .String(
+              "Caption", [](const C& c) { return c.Caption(); }, [](C& c, const std::string& v) { c.SetCaption(v); },
+              std::string())
+          .Int(
+              "ClientHeight", [](const C& c) { return c.ClientHeight(); },
+              [](C& c, std::int64_t v) { c.SetClientHeight(static_cast<int>(v)); })
+          .Int(
+              "ClientWidth", [](const C& c) { return c.ClientWidth(); },
+              [](C& c, std::int64_t v) { c.SetClientWidth(static_cast<int>(v)); })
+          .Color(
+              "Color", [](const C& c) { return c.Color(); }, [](C& c, TColor v) { c.SetColor(v); }, clBtnFace)
           .Font("Font", [](C& c) -> TFont& { return c.Font(); })
-          .Enum("Position",
-                {"poDesigned", "poScreenCenter", "poDesktopCenter", "poMainFormCenter", "poOwnerFormCenter"},
-                [](const C& c) { return static_cast<int>(c.Position); },
-                [](C& c, std::int64_t v) { c.Position = static_cast<TPosition>(v); },
-                static_cast<int>(TPosition::poDesigned))
+          .Enum(
+              "Position", {"poDesigned", "poScreenCenter", "poDesktopCenter", "poMainFormCenter", "poOwnerFormCenter"},
+              [](const C& c) { return static_cast<int>(c.Position); },
+              [](C& c, std::int64_t v) { c.Position = static_cast<TPosition>(v); },
+              static_cast<int>(TPosition::poDesigned))
           .Event("OnCreate", &C::OnCreate)
           .Event("OnDestroy", &C::OnDestroy)
           .Event("OnKeyDown", &C::OnKeyDown)
@@ -135,7 +143,8 @@ void TForm::PaintInvalidated() {
 
 void TForm::PaintArea(const TRect& area) {
   const std::uint32_t fill = static_cast<std::uint32_t>(ColorToRGB(color_));
-  for (int y = area.Top; y < area.Bottom; ++y) std::fill(surface_.ScanLine(y) + area.Left, surface_.ScanLine(y) + area.Right, fill);
+  for (int y = area.Top; y < area.Bottom; ++y)
+    std::fill(surface_.ScanLine(y) + area.Left, surface_.ScanLine(y) + area.Right, fill);
   AddMerged(changed_, area);
   for (TControl* control : std::vector<TControl*>(controls_)) {
     if (!control->Visible() || control->Parent() != this) continue;
@@ -178,7 +187,8 @@ void TForm::MouseDown(TMouseButton button, TShiftState shift, int x, int y) {
   pointer_ = {x, y};
   if (!capture_) capture_ = ControlAtPos(x, y);
   buttons_down_ |= ButtonBit(button);
-  if (TControl* target = MouseTarget(x, y)) target->HandleMouseDown(button, shift, x - target->Left(), y - target->Top());
+  if (TControl* target = MouseTarget(x, y))
+    target->HandleMouseDown(button, shift, x - target->Left(), y - target->Top());
   UpdateHoverCursor();
 }
 

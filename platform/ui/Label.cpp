@@ -10,17 +10,22 @@ const TClassInfo& TLabel::StaticClassInfo() {
   using C = TLabel;
   static const TClassInfo info =
       TClassBuilder<C>("TLabel", &TGraphicControl::StaticClassInfo())
-          .Bool("AutoSize", [](const C& c) { return c.AutoSize(); }, [](C& c, bool v) { c.SetAutoSize(v); }, true)
-          .String("Caption", [](const C& c) { return c.Caption(); },
-                  [](C& c, const std::string& v) { c.SetCaption(v); }, std::string())
-          .Color("Color", [](const C& c) { return c.Color(); }, [](C& c, TColor v) { c.SetColor(v); })
+          .Bool(
+              "AutoSize", [](const C& c) { return c.AutoSize(); }, [](C& c, bool v) { c.SetAutoSize(v); }, true)
+          .String(
+              "Caption", [](const C& c) { return c.Caption(); }, [](C& c, const std::string& v) { c.SetCaption(v); },
+              std::string())
+          .Color(
+              "Color", [](const C& c) { return c.Color(); }, [](C& c, TColor v) { c.SetColor(v); })
           .StoredWhen([](const C& c) { return !c.ParentColor(); })
           .Font("Font", [](C& c) -> TFont& { return c.Font(); })
           .StoredWhen([](const C& c) { return !c.ParentFont(); })
-          .Bool("ParentColor", [](const C& c) { return c.ParentColor(); },
-                [](C& c, bool v) { c.SetParentColor(v); }, true)
-          .Bool("Transparent", [](const C& c) { return c.Transparent(); },
-                [](C& c, bool v) { c.SetTransparent(v); }, false)
+          .Bool(
+              "ParentColor", [](const C& c) { return c.ParentColor(); }, [](C& c, bool v) { c.SetParentColor(v); },
+              true)
+          .Bool(
+              "Transparent", [](const C& c) { return c.Transparent(); }, [](C& c, bool v) { c.SetTransparent(v); },
+              false)
           .MouseEvents()
           .Build();
   return info;

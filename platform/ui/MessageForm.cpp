@@ -14,9 +14,9 @@
 namespace {
 
 constexpr TColor kDialogColor = RGB(240, 240, 240);
-constexpr int kMargin = 16;         // around the content and above the buttons
+constexpr int kMargin = 16;  // around the content and above the buttons
 constexpr int kIconSize = 32;
-constexpr int kIconGap = 12;        // between the icon and the text
+constexpr int kIconGap = 12;  // between the icon and the text
 constexpr int kButtonGap = 8;
 constexpr int kButtonWidth = 75;
 constexpr int kButtonHeight = 25;

@@ -15,9 +15,11 @@ const TClassInfo& TTimer::StaticClassInfo() {
   using C = TTimer;
   static const TClassInfo info =
       TClassBuilder<C>("TTimer", &TComponent::StaticClassInfo())
-          .Bool("Enabled", [](const C& c) { return c.Enabled(); }, [](C& c, bool v) { c.SetEnabled(v); }, true)
-          .Int("Interval", [](const C& c) { return c.Interval(); },
-               [](C& c, std::int64_t v) { c.SetInterval(static_cast<int>(v)); }, 1000)
+          .Bool(
+              "Enabled", [](const C& c) { return c.Enabled(); }, [](C& c, bool v) { c.SetEnabled(v); }, true)
+          .Int(
+              "Interval", [](const C& c) { return c.Interval(); },
+              [](C& c, std::int64_t v) { c.SetInterval(static_cast<int>(v)); }, 1000)
           .Event("OnTimer", &C::OnTimer)
           .Build();
   return info;
@@ -90,7 +92,8 @@ int TTimerQueue::FireDue() {
   for (TTimer* timer : timers_) {
     if (timer->armed_ && timer->deadline_ <= now) due.push_back(timer);
   }
-  std::stable_sort(due.begin(), due.end(), [](const TTimer* a, const TTimer* b) { return a->deadline_ < b->deadline_; });
+  std::stable_sort(due.begin(), due.end(),
+                   [](const TTimer* a, const TTimer* b) { return a->deadline_ < b->deadline_; });
   int fired = 0;
   for (TTimer* timer : due) {
     // A restarted timer's deadline moved past `now`; a freed one left the queue.

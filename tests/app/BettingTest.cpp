@@ -199,8 +199,7 @@ TEST(ComputerBetLabel, IsClearedByEveryUserAction) {
   // Draw on an odd hand, after the computer called in the first exchange.
   {
     auto table = TableAtFoldedFirstHand();
-    table->ScriptDeal({"2s 3s 4d 6h 8c", "Ts Js 9h 5c 7d", "Kh Kc 3d 7s 9c", "Kd Qd 2h 4h 6d"},
-                      {Choice::Answer(0)});
+    table->ScriptDeal({"2s 3s 4d 6h 8c", "Ts Js 9h 5c 7d", "Kh Kc 3d 7s 9c", "Kd Qd 2h 4h 6d"}, {Choice::Answer(0)});
     table->Click(table->Form().HemBtnDeal);
     table->WaitForDeal();
     table->Click(table->Form().HemBtnBet);  // rule A calls a bet of 10 with kings
@@ -225,8 +224,7 @@ TEST(ComputerBetLabel, IsClearedByEveryUserAction) {
 TEST(ComputerBetLabel, StaysThroughEverythingElse) {
   auto table = TableAtFoldedFirstHand();
   TFormDrawPoker& form = table->Form();
-  table->ScriptDeal({"2s 3s 4d 6h 8c", "Ts Js 9h 5c 7d", "Kh Kc 3d 7s 9c", "2h 4h 6d 8h Tc"},
-                    {Choice::Answer(1)});
+  table->ScriptDeal({"2s 3s 4d 6h 8c", "Ts Js 9h 5c 7d", "Kh Kc 3d 7s 9c", "2h 4h 6d 8h Tc"}, {Choice::Answer(1)});
   table->Click(form.HemBtnDeal);
   table->WaitForDeal();
   table->Click(form.HemBtnBet);

@@ -18,8 +18,8 @@ std::string Fingerprint(TTableDriver& table) {
   std::ostringstream out;
   TFormDrawPoker& form = table.Form();
   out << "hand " << form.FHandNo << " | " << table.Caption() << " | bet " << table.ComputerBet() << " | pot "
-      << table.Pot() << " | money " << table.Money() << " | ticker " << table.Ticker() << " | chip " << ChipValue
-      << " " << table.RedChip() << " | buttons";
+      << table.Pot() << " | money " << table.Money() << " | ticker " << table.Ticker() << " | chip " << ChipValue << " "
+      << table.RedChip() << " | buttons";
   for (const std::string& name : table.VisibleActionButtons()) out << ' ' << name;
   out << " | chips";
   for (const std::string& name : table.VisibleChips()) out << ' ' << name;

@@ -113,8 +113,7 @@ TEST(Overlap, PassOrBetDuringTheUsersDrawOpensTheSecondExchange) {
     auto table = TableAtFoldedFirstHand();
     TFormDrawPoker& form = table->Form();
     // Sevens: the computer calls a bet by rule C and draws three without a random choice.
-    table->ScriptDeal({"Ac Kd 9s 5c 3h", "Qs Qd Qc 2d 3c", "7s 7h 2c 4s 9h", "Jc 3d 5d 8d Kh"},
-                      {Choice::Answer(5)});
+    table->ScriptDeal({"Ac Kd 9s 5c 3h", "Qs Qd Qc 2d 3c", "7s 7h 2c 4s 9h", "Jc 3d 5d 8d Kh"}, {Choice::Answer(5)});
     table->Click(form.HemBtnDeal);
     table->WaitForDeal();
     table->Click(form.HemBtnBet);

@@ -208,8 +208,7 @@ class TSoakPlayer {
 
     if (button == form_.HemBtnBet || button == form_.HemBtnRaize)
       pot_ += ComputerStake(table_.ComputerBet(), chip, true);
-    else if ((button == form_.HemBtnPass && !form_.IsEvenHand()) ||
-             (button == form_.HemBtnDraw && form_.IsEvenHand()))
+    else if ((button == form_.HemBtnPass && !form_.IsEvenHand()) || (button == form_.HemBtnDraw && form_.IsEvenHand()))
       pot_ += ComputerStake(table_.ComputerBet(), 0, false);
     if (fold && yes) {
       folded_ = true;
@@ -222,9 +221,12 @@ class TSoakPlayer {
 
   void Settle() {
     const std::string caption = table_.Caption();
-    if (caption == kWin) settled_ = pot_;
-    else if (caption == kSplit) settled_ = pot_ / 2;
-    else if (caption != kLose) Fail("the hand ended with the caption \"" + caption + "\"");
+    if (caption == kWin)
+      settled_ = pot_;
+    else if (caption == kSplit)
+      settled_ = pot_ / 2;
+    else if (caption != kLose)
+      Fail("the hand ended with the caption \"" + caption + "\"");
     expected_money_ += settled_;
 
     // The outcome the hands deserve, from fresh copies sorted and evaluated here.
@@ -239,12 +241,16 @@ class TSoakPlayer {
                                  : better == &user        ? kWin
                                  : better == &computer    ? kLose
                                                           : kSplit;
-    if (form_.FComputer->FFolded) ++counts_.ComputerFolds;
-    else if (caption == kWin) ++counts_.Wins;
-    else if (caption == kLose) ++counts_.Losses;
-    else ++counts_.Splits;
-    Expect(caption == deserved, "the showdown reads \"" + caption + "\" for " + table_.HandOf(user) + " against " +
-                                    table_.HandOf(computer));
+    if (form_.FComputer->FFolded)
+      ++counts_.ComputerFolds;
+    else if (caption == kWin)
+      ++counts_.Wins;
+    else if (caption == kLose)
+      ++counts_.Losses;
+    else
+      ++counts_.Splits;
+    Expect(caption == deserved,
+           "the showdown reads \"" + caption + "\" for " + table_.HandOf(user) + " against " + table_.HandOf(computer));
     Expect(table_.ComputerRowShowsBacks() == form_.FComputer->FFolded,
            "the computer's cards are turned wrongly at the showdown");
   }
@@ -384,8 +390,8 @@ TEST(TableSoak, RandomPlayKeepsTheBooksAndAWayOn) {
   if (hands >= 1000) {
     // A long run that never reached one of these did not test what it claims to.
     // Equal hands are too rare to ask for; the hand tests split a pot of their own.
-    for (long seen : {counts.Wins, counts.Losses, counts.ComputerFolds, counts.UserFolds,
-                      counts.FoldsRefused, counts.KeyActions, counts.ActionsDuringAnimations, counts.IdleKeys})
+    for (long seen : {counts.Wins, counts.Losses, counts.ComputerFolds, counts.UserFolds, counts.FoldsRefused,
+                      counts.KeyActions, counts.ActionsDuringAnimations, counts.IdleKeys})
       EXPECT_GT(seen, 0);
   }
 }

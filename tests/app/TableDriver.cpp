@@ -163,8 +163,10 @@ std::string TTableDriver::RedChip() const {
   std::string red;
   for (std::size_t i = 1; i <= 5; ++i) {
     const TColor face = form_->FChips[i]->FaceColor();
-    if (face == clRed) red += (red.empty() ? "" : " ") + form_->FChips[i]->Name();
-    else if (face != clYellow) throw std::logic_error(form_->FChips[i]->Name() + " is neither red nor yellow");
+    if (face == clRed)
+      red += (red.empty() ? "" : " ") + form_->FChips[i]->Name();
+    else if (face != clYellow)
+      throw std::logic_error(form_->FChips[i]->Name() + " is neither red nor yellow");
   }
   return red;
 }

@@ -42,8 +42,8 @@ class TFirstFrameBackend : public TBackend {
     clock_gettime(CLOCK_REALTIME, &now);
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
-    const long long cpuUs = (usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1000000LL + usage.ru_utime.tv_usec +
-                            usage.ru_stime.tv_usec;
+    const long long cpuUs =
+        (usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1000000LL + usage.ru_utime.tv_usec + usage.ru_stime.tv_usec;
     // Wall-clock nanoseconds, then the processor time spent so far in microseconds.
     Say("first-frame " + std::to_string(static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec) + " " +
         std::to_string(cpuUs));
@@ -128,7 +128,8 @@ class TDemoForm : public TForm {
     plain.SetColor(clBlack);
     ask->SetFont(plain);
     ask->OnClick = [](TObject*) {
-      const TModalResult answer = MessageDlg("Are you sure you want to fold", TMsgDlgType::mtConfirmation, mbYes | mbNo);
+      const TModalResult answer =
+          MessageDlg("Are you sure you want to fold", TMsgDlgType::mtConfirmation, mbYes | mbNo);
       Say(answer == mrYes ? "answer yes" : answer == mrNo ? "answer no" : "answer " + std::to_string(answer));
     };
 

@@ -93,9 +93,8 @@ struct TButtonSpot {
 
 // The action buttons with the colour of their faces.
 const TButtonSpot kButtons[] = {
-    {"Deal", 38, 170, 58, 56, IsBlue},   {"Draw", 428, 170, 58, 56, IsLime},
-    {"Pass", 40, 438, 58, 56, IsYellow}, {"Call", 128, 438, 58, 56, IsYellow},
-    {"Bet", 216, 438, 58, 56, IsYellow}, {"Raise", 304, 438, 58, 56, IsYellow},
+    {"Deal", 38, 170, 58, 56, IsBlue},    {"Draw", 428, 170, 58, 56, IsLime},  {"Pass", 40, 438, 58, 56, IsYellow},
+    {"Call", 128, 438, 58, 56, IsYellow}, {"Bet", 216, 438, 58, 56, IsYellow}, {"Raise", 304, 438, 58, 56, IsYellow},
     {"Fold", 427, 385, 58, 56, IsRed},
 };
 const int kChipLefts[] = {59, 122, 185, 248, 311};

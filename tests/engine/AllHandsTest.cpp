@@ -23,8 +23,7 @@ const char* MisplacedField(const TPokerPlayer& p) {
     return true;
   };
   switch (p.FCategory) {
-    case 1:
-      return block(p.FPairPos, 2) ? nullptr : "pair not at FPairPos";
+    case 1: return block(p.FPairPos, 2) ? nullptr : "pair not at FPairPos";
     case 2:
       if (!block(p.FPairPos, 2)) return "higher pair not at FPairPos";
       if (p.CardValue(p.FDiscardPos) == p.FKeyRank || p.CardValue(p.FDiscardPos) == p.FSecondRank) {
@@ -32,12 +31,9 @@ const char* MisplacedField(const TPokerPlayer& p) {
       }
       return nullptr;
     case 3:
-    case 6:
-      return block(p.FThreePos, 3) ? nullptr : "trips not at FThreePos";
-    case 7:
-      return block(p.FFourPos, 4) ? nullptr : "quads not at FFourPos";
-    default:
-      return p.FKeyRank == 0 && p.FPairPos == 1 ? nullptr : "a hand without a pair has a key rank or pair";
+    case 6: return block(p.FThreePos, 3) ? nullptr : "trips not at FThreePos";
+    case 7: return block(p.FFourPos, 4) ? nullptr : "quads not at FFourPos";
+    default: return p.FKeyRank == 0 && p.FPairPos == 1 ? nullptr : "a hand without a pair has a key rank or pair";
   }
 }
 

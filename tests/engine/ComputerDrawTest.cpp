@@ -20,45 +20,45 @@ struct TDrawCase {
   const char* Name;
   const char* Dealt;
   TPlan Plan;
-  int ThreeOfAKindDraw;            // the Random(6) of three of a kind, or NoDraw
-  std::vector<int> Replaced;       // positions in the hand as sorted before the draw
+  int ThreeOfAKindDraw;       // the Random(6) of three of a kind, or NoDraw
+  std::vector<int> Replaced;  // positions in the hand as sorted before the draw
 };
 
 const TDrawCase DrawCases[] = {
-    {"NothingKeepsTheHighestCard",    "2s 3d 5c 7h 9s", TPlan::None, NoDraw, {1, 2, 3, 4}},
-    {"OneHighCardKeepsIt",            "2s 4d 6c 8h Ks", TPlan::None, NoDraw, {1, 2, 3, 4}},
-    {"TwoHighCardsKeepsBoth",         "3s Jd Qc Kh As", TPlan::None, NoDraw, {1, 2, 3}},
-    {"FourFlushReplacesTheOffSuit",   "Jh Qh Kh Ah 3c", TPlan::None, NoDraw, {1}},
+    {"NothingKeepsTheHighestCard", "2s 3d 5c 7h 9s", TPlan::None, NoDraw, {1, 2, 3, 4}},
+    {"OneHighCardKeepsIt", "2s 4d 6c 8h Ks", TPlan::None, NoDraw, {1, 2, 3, 4}},
+    {"TwoHighCardsKeepsBoth", "3s Jd Qc Kh As", TPlan::None, NoDraw, {1, 2, 3}},
+    {"FourFlushReplacesTheOffSuit", "Jh Qh Kh Ah 3c", TPlan::None, NoDraw, {1}},
     {"OpenStraightReplacesTheBottom", "3s 7d 8c 9h Ts", TPlan::None, NoDraw, {1}},
-    {"OpenStraightReplacesTheAce",    "9s Td Jc Qh As", TPlan::None, NoDraw, {5}},
+    {"OpenStraightReplacesTheAce", "9s Td Jc Qh As", TPlan::None, NoDraw, {5}},
     {"StraightFlushDrawReplacesOffSuit", "9c Th Jh Qh Ah", TPlan::None, NoDraw, {1}},
     // A pair hand with four to a straight flush gives up one card of its pair.
-    {"PairWithStraightFlushDraw",     "8h 8c 9h Th Jh", TPlan::None, NoDraw, {1}},
-    {"AcesWithStraightFlushDraw",     "Jh Qh Kh Ah Ac", TPlan::None, NoDraw, {4}},
+    {"PairWithStraightFlushDraw", "8h 8c 9h Th Jh", TPlan::None, NoDraw, {1}},
+    {"AcesWithStraightFlushDraw", "Jh Qh Kh Ah Ac", TPlan::None, NoDraw, {4}},
     {"StraightFlushDrawBeforeTensPlan", "7h 8h 9h Tc Th", TPlan::Tens, NoDraw, {5}},
-    {"TensPlanDrawsOne",              "2s 4d 7c Th Ts", TPlan::Tens, NoDraw, {1}},
-    {"TensPlanDrawsOneEvenATen",      "Th Ts Jc Qd Ks", TPlan::Tens, NoDraw, {1}},
-    {"NinesPlanStandsPat",            "2s 4d 7c 9h 9s", TPlan::Nines, NoDraw, {}},
-    {"PairAtTwo",                     "5s 5d 8c Th Ks", TPlan::None, NoDraw, {3, 4, 5}},
-    {"PairAtThree",                   "2s 5d 5c Th Ks", TPlan::None, NoDraw, {1, 4, 5}},
-    {"PairAtFour",                    "2s 4d 9c 9h Ks", TPlan::None, NoDraw, {1, 2, 5}},
-    {"PairAtFive",                    "4s 7d 9c Kh Ks", TPlan::None, NoDraw, {1, 2, 3}},
-    {"TwoPairOddCardOnTop",           "3s 3d 8c 8h Ks", TPlan::None, NoDraw, {5}},
-    {"TwoPairOddCardInMiddle",        "3s 3d 9c Kh Ks", TPlan::None, NoDraw, {3}},
-    {"TwoPairOddCardAtBottom",        "2s 9d 9c Kh Ks", TPlan::None, NoDraw, {1}},
-    {"TripsLowDrawOneGivesTwo",       "5s 5d 5c 9h Ks", TPlan::None, 1, {4, 5}},
-    {"TripsLowDrawFiveGivesTwo",      "5s 5d 5c 9h Ks", TPlan::None, 5, {4, 5}},
+    {"TensPlanDrawsOne", "2s 4d 7c Th Ts", TPlan::Tens, NoDraw, {1}},
+    {"TensPlanDrawsOneEvenATen", "Th Ts Jc Qd Ks", TPlan::Tens, NoDraw, {1}},
+    {"NinesPlanStandsPat", "2s 4d 7c 9h 9s", TPlan::Nines, NoDraw, {}},
+    {"PairAtTwo", "5s 5d 8c Th Ks", TPlan::None, NoDraw, {3, 4, 5}},
+    {"PairAtThree", "2s 5d 5c Th Ks", TPlan::None, NoDraw, {1, 4, 5}},
+    {"PairAtFour", "2s 4d 9c 9h Ks", TPlan::None, NoDraw, {1, 2, 5}},
+    {"PairAtFive", "4s 7d 9c Kh Ks", TPlan::None, NoDraw, {1, 2, 3}},
+    {"TwoPairOddCardOnTop", "3s 3d 8c 8h Ks", TPlan::None, NoDraw, {5}},
+    {"TwoPairOddCardInMiddle", "3s 3d 9c Kh Ks", TPlan::None, NoDraw, {3}},
+    {"TwoPairOddCardAtBottom", "2s 9d 9c Kh Ks", TPlan::None, NoDraw, {1}},
+    {"TripsLowDrawOneGivesTwo", "5s 5d 5c 9h Ks", TPlan::None, 1, {4, 5}},
+    {"TripsLowDrawFiveGivesTwo", "5s 5d 5c 9h Ks", TPlan::None, 5, {4, 5}},
     {"TripsLowDrawZeroKeepsTheLowerCard", "5s 5d 5c 9h Ks", TPlan::None, 0, {5}},
-    {"TripsMiddleDrawThree",          "2s 5d 5c 5h Ks", TPlan::None, 3, {1, 5}},
-    {"TripsMiddleDrawZero",           "2s 5d 5c 5h Ks", TPlan::None, 0, {1}},
-    {"TripsHighDrawTwo",              "2s 3d 5c 5h 5s", TPlan::None, 2, {1, 2}},
-    {"TripsHighDrawZero",             "2s 3d 5c 5h 5s", TPlan::None, 0, {1}},
-    {"StraightStandsPat",             "2s 3d 4c 5h Ah", TPlan::None, NoDraw, {}},
-    {"FlushStandsPat",                "2h 5h 7h 9h Jh", TPlan::None, NoDraw, {}},
-    {"FullHouseStandsPat",            "5s 5d 5c 9h 9s", TPlan::None, NoDraw, {}},
-    {"StraightFlushStandsPat",        "Th Jh Qh Kh Ah", TPlan::None, NoDraw, {}},
-    {"QuadsReplaceTheKingOnTop",      "7s 7d 7c 7h Ks", TPlan::None, NoDraw, {5}},
-    {"QuadsReplaceTheTwoBelow",       "2s 7d 7c 7h 7s", TPlan::None, NoDraw, {1}},
+    {"TripsMiddleDrawThree", "2s 5d 5c 5h Ks", TPlan::None, 3, {1, 5}},
+    {"TripsMiddleDrawZero", "2s 5d 5c 5h Ks", TPlan::None, 0, {1}},
+    {"TripsHighDrawTwo", "2s 3d 5c 5h 5s", TPlan::None, 2, {1, 2}},
+    {"TripsHighDrawZero", "2s 3d 5c 5h 5s", TPlan::None, 0, {1}},
+    {"StraightStandsPat", "2s 3d 4c 5h Ah", TPlan::None, NoDraw, {}},
+    {"FlushStandsPat", "2h 5h 7h 9h Jh", TPlan::None, NoDraw, {}},
+    {"FullHouseStandsPat", "5s 5d 5c 9h 9s", TPlan::None, NoDraw, {}},
+    {"StraightFlushStandsPat", "Th Jh Qh Kh Ah", TPlan::None, NoDraw, {}},
+    {"QuadsReplaceTheKingOnTop", "7s 7d 7c 7h Ks", TPlan::None, NoDraw, {5}},
+    {"QuadsReplaceTheTwoBelow", "2s 7d 7c 7h 7s", TPlan::None, NoDraw, {1}},
 };
 
 void PrintTo(const TDrawCase& c, std::ostream* os) { *os << c.Name; }

@@ -70,9 +70,7 @@ TEST(ScriptedRandom, VerifyFailsWhenDrawsAreLeft) {
   EXPECT_THROW(script.Verify(), std::logic_error);
 }
 
-TEST(ScriptedRandom, RejectsAResultOutsideItsRange) {
-  EXPECT_THROW(TScriptedRandom({{3, 3}}), std::logic_error);
-}
+TEST(ScriptedRandom, RejectsAResultOutsideItsRange) { EXPECT_THROW(TScriptedRandom({{3, 3}}), std::logic_error); }
 
 TEST(ScriptedRandom, UninstallsItselfAtTheEnd) {
   { TScriptedRandom script; }

@@ -29,7 +29,7 @@ std::vector<std::string> FaceNames() {
 }
 
 std::vector<std::string> BackNames() {
-  return {"STD1", "STD2",    "FISHES1", "FISHES2", "BEACH",  "LEAVES1",
+  return {"STD1",    "STD2",  "FISHES1", "FISHES2", "BEACH",  "LEAVES1",
           "LEAVES2", "ROBOT", "ROSES",   "SHELL",   "CASTLE", "HAND"};
 }
 
@@ -72,7 +72,7 @@ TEST_P(EveryPicture, IsAHeaderlessEightBitBitmapOfTheCardSize) {
     int Size;
     std::uint32_t Value;
   };
-  const Field fields[] = {{0, 4, 40}, {4, 4, 71},   {8, 4, 96},  {12, 2, 1},  {14, 2, 8}, {16, 4, 0},
+  const Field fields[] = {{0, 4, 40},    {4, 4, 71}, {8, 4, 96}, {12, 2, 1}, {14, 2, 8}, {16, 4, 0},
                           {20, 4, 6912}, {24, 4, 0}, {28, 4, 0}, {32, 4, 0}, {36, 4, 0}};
   for (const Field& f : fields)
     EXPECT_EQ(f.Size == 4 ? Read32(bytes, f.Offset) : Read16(bytes, f.Offset), f.Value) << "offset " << f.Offset;
@@ -126,8 +126,7 @@ class EveryFace : public ::testing::TestWithParam<std::string> {};
 TEST_P(EveryFace, CarriesTheIndexTurnedAtTheBottomRight) {
   const Card card = Decode(GetParam());
   for (int y = 2; y < 24; ++y)
-    for (int x = 2; x < 13; ++x)
-      ASSERT_EQ(card.At(x, y), card.At(70 - x, 95 - y)) << "(" << x << ", " << y << ")";
+    for (int x = 2; x < 13; ++x) ASSERT_EQ(card.At(x, y), card.At(70 - x, 95 - y)) << "(" << x << ", " << y << ")";
 }
 
 TEST_P(EveryFace, IsAWhiteCard) {

@@ -88,8 +88,10 @@ int main(int argc, char** argv) {
       UpAndDown(sheet, a, x, 26, 6);
       x += 66;
     }
-    const TButtonSpec chips[] = {{"10", clRed, clWindowText},    {"20", clYellow, clWindowText},
-                                 {"50", clYellow, clWindowText}, {"100", clYellow, clWindowText},
+    const TButtonSpec chips[] = {{"10", clRed, clWindowText},
+                                 {"20", clYellow, clWindowText},
+                                 {"50", clYellow, clWindowText},
+                                 {"100", clYellow, clWindowText},
                                  {"200", clYellow, clWindowText}};
     Label(sheet, 480 + 10, 6, "chips 30 x 30", clWhite);
     x = 480 + 10;
@@ -107,7 +109,8 @@ int main(int argc, char** argv) {
 
     // Bevel grid: rows are the outer bevel, columns the inner bevel, each cell
     // up and pressed side by side, with a border in the last column pair.
-    Label(sheet, 10, kGridTop + 6, "bevels on grey: rows BevelOuter, columns BevelInner (width 3); up, pressed", clBlack);
+    Label(sheet, 10, kGridTop + 6, "bevels on grey: rows BevelOuter, columns BevelInner (width 3); up, pressed",
+          clBlack);
     for (int outer = 0; outer < 3; ++outer) {
       const int top = kGridTop + 30 + outer * 84;
       Label(sheet, 10, top + 24, bevelNames[outer], clBlack);

@@ -251,8 +251,8 @@ void DrawShell(Picture& picture) {
     const double t = -2 * M_PI + i * 2 * M_PI / 14;
     cairo_new_path(cr);
     cairo_move_to(cr, s.X(t - 2 * M_PI), s.Y(t - 2 * M_PI));
-    cairo_curve_to(cr, s.X(t - 1.5 * M_PI) * 0.5 + s.X(t) * 0.5, s.Y(t - 1.5 * M_PI) * 0.5 + s.Y(t) * 0.5,
-                   s.X(t - 0.2), s.Y(t - 0.2), s.X(t - 0.15), s.Y(t - 0.15));
+    cairo_curve_to(cr, s.X(t - 1.5 * M_PI) * 0.5 + s.X(t) * 0.5, s.Y(t - 1.5 * M_PI) * 0.5 + s.Y(t) * 0.5, s.X(t - 0.2),
+                   s.Y(t - 0.2), s.X(t - 0.15), s.Y(t - 0.15));
     StrokeWith(cr, 0xC86A28, 2.2);
   }
   cairo_restore(cr);

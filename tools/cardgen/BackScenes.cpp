@@ -72,8 +72,7 @@ void Bubble(cairo_t* cr, double x, double y, double r) {
 void SeaGrass(cairo_t* cr, double x, double height, double sway, Rgb colour) {
   cairo_new_path(cr);
   cairo_move_to(cr, x - 1.5, 92);
-  cairo_curve_to(cr, x - 1.5 + sway, 92 - height * 0.4, x - 1.5 - sway, 92 - height * 0.7, x + sway * 0.5,
-                 92 - height);
+  cairo_curve_to(cr, x - 1.5 + sway, 92 - height * 0.4, x - 1.5 - sway, 92 - height * 0.7, x + sway * 0.5, 92 - height);
   cairo_curve_to(cr, x + 1.5 - sway, 92 - height * 0.7, x + 1.5 + sway, 92 - height * 0.4, x + 1.5, 92);
   cairo_close_path(cr);
   FillKeep(cr, colour);
@@ -392,8 +391,8 @@ void DrawCastle(Picture& picture) {
   cairo_t* cr = picture.Context();
   PanelBegin(cr);
   VerticalGradient(cr, 0, 0, 71, 70, 0x060A28, 0x30306E);
-  const int stars[][2] = {{8, 8},  {30, 6},  {44, 12}, {62, 8},  {52, 26}, {10, 36},
-                          {63, 40}, {38, 24}, {24, 30}, {56, 52}, {6, 52}, {48, 4}};
+  const int stars[][2] = {{8, 8},   {30, 6},  {44, 12}, {62, 8},  {52, 26}, {10, 36},
+                          {63, 40}, {38, 24}, {24, 30}, {56, 52}, {6, 52},  {48, 4}};
   for (const auto& s : stars) Dot(cr, s[0], s[1], 0xE8E8FF);
   // A crescent moon: the disc less a disc moved towards the dark side.
   cairo_push_group(cr);

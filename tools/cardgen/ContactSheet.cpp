@@ -32,15 +32,13 @@ void PutPicture(unsigned char* data, int stride, const QuantizedPicture& picture
     auto* row = reinterpret_cast<std::uint32_t*>(data + (top + y) * stride);
     for (int x = 0; x < Picture::kWidth * scale; ++x) {
       const int px = x / scale, py = y / scale;
-      const Rgb c = IsCornerOutside(px, py) ? kTableGreen
-                                            : picture.Palette[picture.Indices[py * Picture::kWidth + px]];
+      const Rgb c = IsCornerOutside(px, py) ? kTableGreen : picture.Palette[picture.Indices[py * Picture::kWidth + px]];
       row[left + x] = 0xFF000000u | c;
     }
   }
 }
 
-void PutSection(unsigned char* data, int stride, const std::vector<QuantizedPicture>& pictures, int top,
-                int scale) {
+void PutSection(unsigned char* data, int stride, const std::vector<QuantizedPicture>& pictures, int top, int scale) {
   for (std::size_t i = 0; i < pictures.size(); ++i) {
     const int column = static_cast<int>(i < 52 ? i % 13 : (i - 52));
     const int row = static_cast<int>(i < 52 ? i / 13 : 4);

@@ -26,9 +26,9 @@ constexpr Rgb kLine = 0x000000;
 constexpr Rgb kSteel = 0xC8D0DC;
 
 struct Clothes {
-  Rgb Robe;       // the main colour
-  Rgb RobeDark;   // its folds
-  Rgb Trim;       // collar and hems
+  Rgb Robe;      // the main colour
+  Rgb RobeDark;  // its folds
+  Rgb Trim;      // collar and hems
   Rgb Jewel;
   Rgb Hair;
 };
@@ -77,7 +77,8 @@ void DrawBody(cairo_t* cr, const Clothes& c, int rank) {
   for (int side : {-1, 1}) {
     cairo_new_path(cr);
     cairo_move_to(cr, kMid + side * (shoulder - 5), 33);
-    cairo_curve_to(cr, kMid + side * (shoulder - 6), 38, kMid + side * (shoulder - 6), 43, kMid + side * (shoulder - 7), 48);
+    cairo_curve_to(cr, kMid + side * (shoulder - 6), 38, kMid + side * (shoulder - 6), 43, kMid + side * (shoulder - 7),
+                   48);
     cairo_stroke(cr);
   }
   if (rank == 11) {

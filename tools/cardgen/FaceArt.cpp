@@ -44,11 +44,10 @@ std::vector<Pip> PipLayout(int rank) {
     case 4: return {{kLeft, 16}, {kRight, 16}, {kLeft, 79}, {kRight, 79}};
     case 5: return {{kLeft, 16}, {kRight, 16}, {kCentre, 47}, {kLeft, 79}, {kRight, 79}};
     case 6: return {{kLeft, 16}, {kRight, 16}, {kLeft, 47}, {kRight, 47}, {kLeft, 79}, {kRight, 79}};
-    case 7:
-      return {{kLeft, 16}, {kRight, 16}, {kCentre, 31}, {kLeft, 47}, {kRight, 47}, {kLeft, 79}, {kRight, 79}};
+    case 7: return {{kLeft, 16}, {kRight, 16}, {kCentre, 31}, {kLeft, 47}, {kRight, 47}, {kLeft, 79}, {kRight, 79}};
     case 8:
-      return {{kLeft, 16},  {kRight, 16}, {kCentre, 31}, {kLeft, 47},
-              {kRight, 47}, {kCentre, 64}, {kLeft, 79},  {kRight, 79}};
+      return {{kLeft, 16},  {kRight, 16},  {kCentre, 31}, {kLeft, 47},
+              {kRight, 47}, {kCentre, 64}, {kLeft, 79},   {kRight, 79}};
     default: break;
   }
   std::vector<Pip> pips;

@@ -49,8 +49,8 @@ const Glyph& GlyphFor(int rank) {
       {{{2.5, 1}, {4.5, 1}, {6, 2.5}, {6, 7.5}, {4.5, 9}, {2.5, 9}, {1, 7.5}, {1, 2.5}}, {{3.6, 6.6}, {6.8, 10}}},
       1};
   static const Glyph kKing{7, {{{1, 0}, {1, 10}}, {{6.4, 0}, {2, 5.2}}, {{3.2, 4.4}, {6.6, 10}}}};
-  static const Glyph* const kGlyphs[13] = {&kAce,  &kTwo, &kThree, &kFour,  &kFive,  &kSix,  &kSeven,
-                                           &kEight, &kNine, &kTen,  &kJack,  &kQueen, &kKing};
+  static const Glyph* const kGlyphs[13] = {&kAce,   &kTwo,  &kThree, &kFour, &kFive,  &kSix, &kSeven,
+                                           &kEight, &kNine, &kTen,   &kJack, &kQueen, &kKing};
   return *kGlyphs[rank - 1];
 }
 

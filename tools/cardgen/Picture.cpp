@@ -4,8 +4,7 @@
 #include <stdexcept>
 
 Picture::Picture(Rgb background)
-    : surface_(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, kWidth, kHeight)),
-      context_(cairo_create(surface_)) {
+    : surface_(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, kWidth, kHeight)), context_(cairo_create(surface_)) {
   if (cairo_status(context_) != CAIRO_STATUS_SUCCESS) throw std::runtime_error("cannot create a Cairo surface");
   SetColour(context_, background);
   cairo_paint(context_);
@@ -79,6 +78,6 @@ void Picture::ForceOutline(Rgb outside) {
 void SetColour(cairo_t* cr, Rgb colour) { SetColour(cr, colour, 1.0); }
 
 void SetColour(cairo_t* cr, Rgb colour, double alpha) {
-  cairo_set_source_rgba(cr, ((colour >> 16) & 0xFF) / 255.0, ((colour >> 8) & 0xFF) / 255.0,
-                        (colour & 0xFF) / 255.0, alpha);
+  cairo_set_source_rgba(cr, ((colour >> 16) & 0xFF) / 255.0, ((colour >> 8) & 0xFF) / 255.0, (colour & 0xFF) / 255.0,
+                        alpha);
 }

@@ -7,8 +7,8 @@
 #include <vector>
 
 struct QuantizedPicture {
-  std::vector<Rgb> Palette;             // at most 256 colours
-  std::vector<std::uint8_t> Indices;    // one per pixel, in the order given
+  std::vector<Rgb> Palette;           // at most 256 colours
+  std::vector<std::uint8_t> Indices;  // one per pixel, in the order given
 };
 
 // Pictures with 256 colours or fewer keep them exactly. Otherwise the frequent

@@ -5,10 +5,10 @@
 // hands the table to RegisterResources() when the program starts.
 #include <cctype>
 #include <cstdio>
-#include <stdexcept>
 #include <fstream>
 #include <iostream>
 #include <iterator>
+#include <stdexcept>
 #include <string>
 #include <vector>
 

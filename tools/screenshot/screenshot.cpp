@@ -79,9 +79,8 @@ std::vector<int> CardsToHold(const TFormDrawPoker& form) {
     if (count[rank[static_cast<std::size_t>(i)]] > 1) held.push_back(i);
   if (!held.empty()) return held;
   std::vector<int> order{1, 2, 3, 4, 5};
-  std::sort(order.begin(), order.end(), [&](int a, int b) {
-    return rank[static_cast<std::size_t>(a)] > rank[static_cast<std::size_t>(b)];
-  });
+  std::sort(order.begin(), order.end(),
+            [&](int a, int b) { return rank[static_cast<std::size_t>(a)] > rank[static_cast<std::size_t>(b)]; });
   return {std::min(order[0], order[1]), std::max(order[0], order[1])};
 }
 

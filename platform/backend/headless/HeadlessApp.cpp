@@ -51,8 +51,8 @@ TForm& THeadlessApp::MainForm() const {
 
 TWindowId THeadlessApp::MainWindow() const { return app_->WindowOf(MainForm()); }
 
-TInputEvent THeadlessApp::Event(TWindowId window, TInputKind kind, int x, int y, TMouseButton button,
-                                TShiftState shift, TKey key) const {
+TInputEvent THeadlessApp::Event(TWindowId window, TInputKind kind, int x, int y, TMouseButton button, TShiftState shift,
+                                TKey key) const {
   TInputEvent event;
   event.Kind = kind;
   event.Window = window;

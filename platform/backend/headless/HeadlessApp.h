@@ -13,11 +13,11 @@
 // What the next message box gets from the "user" while it is open, in order.
 class THeadlessDialogScript {
  public:
-  THeadlessDialogScript& Wait(int ms);                // time passes, timers fire
+  THeadlessDialogScript& Wait(int ms);                          // time passes, timers fire
   THeadlessDialogScript& Key(TKey key, TShiftState shift = 0);  // pressed and released on the box
-  THeadlessDialogScript& ClickMain(int x, int y);     // a click on the main window (which must not reach it)
-  THeadlessDialogScript& KeyMain(TKey key);           // a key on the main window
-  THeadlessDialogScript& Answer(TModalResult answer); // clicks the box's button for that answer
+  THeadlessDialogScript& ClickMain(int x, int y);               // a click on the main window (which must not reach it)
+  THeadlessDialogScript& KeyMain(TKey key);                     // a key on the main window
+  THeadlessDialogScript& Answer(TModalResult answer);           // clicks the box's button for that answer
 
  private:
   friend class THeadlessApp;

@@ -296,7 +296,8 @@ std::optional<TInputEvent> TSdlBackend::Translate(const SDL_Event& event) {
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP: {
       const auto& b = event.button;
-      if (b.button != SDL_BUTTON_LEFT && b.button != SDL_BUTTON_RIGHT && b.button != SDL_BUTTON_MIDDLE) return std::nullopt;
+      if (b.button != SDL_BUTTON_LEFT && b.button != SDL_BUTTON_RIGHT && b.button != SDL_BUTTON_MIDDLE)
+        return std::nullopt;
       const bool down = event.type == SDL_MOUSEBUTTONDOWN;
       held_ = down ? held_ | SDL_BUTTON(b.button) : held_ & ~SDL_BUTTON(b.button);
       auto input = MouseEvent(down ? TInputKind::MouseDown : TInputKind::MouseUp, b.windowID, b.x, b.y, held_);

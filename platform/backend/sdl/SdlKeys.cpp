@@ -7,12 +7,18 @@ struct TKeyPair {
   TKey Key;
 };
 constexpr TKeyPair kNamedKeys[] = {
-    {SDLK_RETURN, VK_RETURN}, {SDLK_KP_ENTER, VK_RETURN}, {SDLK_ESCAPE, VK_ESCAPE}, {SDLK_SPACE, VK_SPACE},
-    {SDLK_TAB, VK_TAB},       {SDLK_BACKSPACE, 8},        {SDLK_LEFT, VK_LEFT},     {SDLK_UP, VK_UP},
-    {SDLK_RIGHT, VK_RIGHT},   {SDLK_DOWN, VK_DOWN},       {SDLK_HOME, 36},          {SDLK_END, 35},
-    {SDLK_PAGEUP, 33},        {SDLK_PAGEDOWN, 34},        {SDLK_INSERT, 45},        {SDLK_DELETE, 46},
-    {SDLK_LSHIFT, 16},        {SDLK_RSHIFT, 16},          {SDLK_LCTRL, 17},         {SDLK_RCTRL, 17},
-    {SDLK_LALT, 18},          {SDLK_RALT, 18},            {SDLK_KP_PLUS, 107},      {SDLK_KP_MINUS, 109},
+    {SDLK_RETURN, VK_RETURN}, {SDLK_KP_ENTER, VK_RETURN},
+    {SDLK_ESCAPE, VK_ESCAPE}, {SDLK_SPACE, VK_SPACE},
+    {SDLK_TAB, VK_TAB},       {SDLK_BACKSPACE, 8},
+    {SDLK_LEFT, VK_LEFT},     {SDLK_UP, VK_UP},
+    {SDLK_RIGHT, VK_RIGHT},   {SDLK_DOWN, VK_DOWN},
+    {SDLK_HOME, 36},          {SDLK_END, 35},
+    {SDLK_PAGEUP, 33},        {SDLK_PAGEDOWN, 34},
+    {SDLK_INSERT, 45},        {SDLK_DELETE, 46},
+    {SDLK_LSHIFT, 16},        {SDLK_RSHIFT, 16},
+    {SDLK_LCTRL, 17},         {SDLK_RCTRL, 17},
+    {SDLK_LALT, 18},          {SDLK_RALT, 18},
+    {SDLK_KP_PLUS, 107},      {SDLK_KP_MINUS, 109},
 };
 }  // namespace
 

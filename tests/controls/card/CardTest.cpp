@@ -132,9 +132,9 @@ TEST_F(CardTest, SetCardChecksValueAndSuitEachOnItsOwn) {
     int paints;
   };
   const Case cases[] = {
-      {0, 2, 1, TCardSuit::Clubs, 1},       {5, 4, 5, TCardSuit::Hearts, 1},   {14, 7, 1, TCardSuit::Hearts, 0},
-      {13, 0, 13, TCardSuit::Spades, 2},    {1, 3, 1, TCardSuit::Hearts, 2},   {-1, 255, 1, TCardSuit::Hearts, 0},
-      {12, 1, 12, TCardSuit::Diamonds, 2},  {256, 1, 1, TCardSuit::Diamonds, 1},
+      {0, 2, 1, TCardSuit::Clubs, 1},      {5, 4, 5, TCardSuit::Hearts, 1},     {14, 7, 1, TCardSuit::Hearts, 0},
+      {13, 0, 13, TCardSuit::Spades, 2},   {1, 3, 1, TCardSuit::Hearts, 2},     {-1, 255, 1, TCardSuit::Hearts, 0},
+      {12, 1, 12, TCardSuit::Diamonds, 2}, {256, 1, 1, TCardSuit::Diamonds, 1},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE("SetCard(" + std::to_string(c.value) + ", " + std::to_string(c.suit) + ")");
@@ -146,8 +146,10 @@ TEST_F(CardTest, SetCardChecksValueAndSuitEachOnItsOwn) {
     EXPECT_EQ(fresh->Value(), c.storedValue);
     EXPECT_EQ(fresh->Suit(), c.storedSuit);
     EXPECT_EQ(fresh->Paints, c.paints);
-    if (c.paints > 0) ExpectShows(fresh->PictureName());
-    else ExpectUntouched(kMagenta);
+    if (c.paints > 0)
+      ExpectShows(fresh->PictureName());
+    else
+      ExpectUntouched(kMagenta);
     delete fresh;
   }
 }

@@ -189,7 +189,7 @@ TEST_F(LayoutTest, PicturesAreWrittenAsSixteenBitFiles) {
     EXPECT_EQ(up, static_cast<std::uint32_t>(GetBValue(b.ImageOut().GetPixel(cx, cy)) >> 3));
     EXPECT_EQ(down, static_cast<std::uint32_t>(GetBValue(b.ImageIn().GetPixel(cx, cy)) >> 3));
     if (c.W == 58) {
-      EXPECT_EQ(up, 31u);  // 255 of 255
+      EXPECT_EQ(up, 31u);    // 255 of 255
       EXPECT_EQ(down, 13u);  // 108 of 255
     }
     delete &b;
@@ -271,12 +271,29 @@ TEST_F(LayoutTest, EveryOwnValueIsWrittenAndThePicturesLast) {
   ASSERT_NE(at, std::string::npos) << text;
   const std::string body = text.substr(at, text.find("\n  end", at) - at);
   std::vector<std::size_t> positions;
-  for (const char* name : {"AllowAllUp = False", "AttenControl = 1", "BevelInner = hbNone", "BevelOuter = hbLowered",
-                           "BevelWidth = 2", "BorderColor = ", "BorderStyle = bsNone", "Caption = ''",
-                           "Down = False", "FaceColor = ", "FaceShaded = True", "FaceTransparent = False",
-                           "Font.", "GlyphIndex = 1", "GlyphMapped = False", "GlyphShaded = True",
-                           "GlyphTransparent = True", "GroupIndex = 0", "NumGlyphs = 1", "GlyphValid = False",
-                           "ImageOut = ", "ImageIn = ", "ImageMask = "}) {
+  for (const char* name : {"AllowAllUp = False",
+                           "AttenControl = 1",
+                           "BevelInner = hbNone",
+                           "BevelOuter = hbLowered",
+                           "BevelWidth = 2",
+                           "BorderColor = ",
+                           "BorderStyle = bsNone",
+                           "Caption = ''",
+                           "Down = False",
+                           "FaceColor = ",
+                           "FaceShaded = True",
+                           "FaceTransparent = False",
+                           "Font.",
+                           "GlyphIndex = 1",
+                           "GlyphMapped = False",
+                           "GlyphShaded = True",
+                           "GlyphTransparent = True",
+                           "GroupIndex = 0",
+                           "NumGlyphs = 1",
+                           "GlyphValid = False",
+                           "ImageOut = ",
+                           "ImageIn = ",
+                           "ImageMask = "}) {
     const std::size_t p = body.find(name);
     EXPECT_NE(p, std::string::npos) << name << "\n" << body;
     positions.push_back(p);

@@ -41,7 +41,9 @@ class ButtonTest : public ::testing::Test {
     form_->TakeChangedRects();
   }
 
-  TColor Screen(const THemisphereButton& b, int x, int y) { return form_->Surface().GetPixel(b.Left() + x, b.Top() + y); }
+  TColor Screen(const THemisphereButton& b, int x, int y) {
+    return form_->Surface().GetPixel(b.Left() + x, b.Top() + y);
+  }
 
   // The look at the centre of the face: the down or the up picture.
   bool LooksDown(const THemisphereButton& b) {
@@ -155,40 +157,83 @@ void Nothing(THemisphereButton&) {}
 TEST_F(ButtonTest, WritersIgnoreNoChangesAndRebuildOnChanges) {
   using B = THemisphereButton;
   const std::vector<TSetterCase> cases = {
-      {"AttenControl", Nothing, {[](B& b) { b.SetAttenControl(1.0); }}, [](B& b) { b.SetAttenControl(0.5); },
+      {"AttenControl",
+       Nothing,
+       {[](B& b) { b.SetAttenControl(1.0); }},
+       [](B& b) { b.SetAttenControl(0.5); },
        [](const B& b) { return b.AttenControl() == 0.5; }},
-      {"BevelInner", Nothing, {[](B& b) { b.SetBevelInner(hbNone); }}, [](B& b) { b.SetBevelInner(hbRaised); },
+      {"BevelInner",
+       Nothing,
+       {[](B& b) { b.SetBevelInner(hbNone); }},
+       [](B& b) { b.SetBevelInner(hbRaised); },
        [](const B& b) { return b.BevelInner() == hbRaised; }},
-      {"BevelOuter", Nothing, {[](B& b) { b.SetBevelOuter(hbLowered); }}, [](B& b) { b.SetBevelOuter(hbRaised); },
+      {"BevelOuter",
+       Nothing,
+       {[](B& b) { b.SetBevelOuter(hbLowered); }},
+       [](B& b) { b.SetBevelOuter(hbRaised); },
        [](const B& b) { return b.BevelOuter() == hbRaised; }},
-      {"BevelWidth", Nothing,
+      {"BevelWidth",
+       Nothing,
        {[](B& b) { b.SetBevelWidth(2); }, [](B& b) { b.SetBevelWidth(0); }, [](B& b) { b.SetBevelWidth(-3); }},
-       [](B& b) { b.SetBevelWidth(4); }, [](const B& b) { return b.BevelWidth() == 4; }},
-      {"BorderColor", Nothing, {[](B& b) { b.SetBorderColor(clGray); }}, [](B& b) { b.SetBorderColor(clRed); },
+       [](B& b) { b.SetBevelWidth(4); },
+       [](const B& b) { return b.BevelWidth() == 4; }},
+      {"BorderColor",
+       Nothing,
+       {[](B& b) { b.SetBorderColor(clGray); }},
+       [](B& b) { b.SetBorderColor(clRed); },
        [](const B& b) { return b.BorderColor() == clRed; }},
-      {"BorderStyle", Nothing, {[](B& b) { b.SetBorderStyle(bsNone); }}, [](B& b) { b.SetBorderStyle(bsSingle); },
+      {"BorderStyle",
+       Nothing,
+       {[](B& b) { b.SetBorderStyle(bsNone); }},
+       [](B& b) { b.SetBorderStyle(bsSingle); },
        [](const B& b) { return b.BorderStyle() == bsSingle; }},
-      {"Caption", Nothing, {[](B& b) { b.SetCaption("Bet"); }}, [](B& b) { b.SetCaption("Call"); },
+      {"Caption",
+       Nothing,
+       {[](B& b) { b.SetCaption("Bet"); }},
+       [](B& b) { b.SetCaption("Call"); },
        [](const B& b) { return b.Caption() == "Call"; }},
-      {"FaceColor", Nothing, {[](B& b) { b.SetFaceColor(clGray); }}, [](B& b) { b.SetFaceColor(RGB(10, 20, 30)); },
+      {"FaceColor",
+       Nothing,
+       {[](B& b) { b.SetFaceColor(clGray); }},
+       [](B& b) { b.SetFaceColor(RGB(10, 20, 30)); },
        [](const B& b) {
          return b.FaceColor() == RGB(10, 20, 30) && b.FaceRed() == 10 && b.FaceGreen() == 20 && b.FaceBlue() == 30;
        }},
-      {"FaceShaded", Nothing, {[](B& b) { b.SetFaceShaded(true); }}, [](B& b) { b.SetFaceShaded(false); },
+      {"FaceShaded",
+       Nothing,
+       {[](B& b) { b.SetFaceShaded(true); }},
+       [](B& b) { b.SetFaceShaded(false); },
        [](const B& b) { return !b.FaceShaded(); }},
-      {"FaceTransparent", Nothing, {[](B& b) { b.SetFaceTransparent(false); }},
-       [](B& b) { b.SetFaceTransparent(true); }, [](const B& b) { return b.FaceTransparent(); }},
-      {"GlyphMapped", Nothing, {[](B& b) { b.SetGlyphMapped(false); }}, [](B& b) { b.SetGlyphMapped(true); },
+      {"FaceTransparent",
+       Nothing,
+       {[](B& b) { b.SetFaceTransparent(false); }},
+       [](B& b) { b.SetFaceTransparent(true); },
+       [](const B& b) { return b.FaceTransparent(); }},
+      {"GlyphMapped",
+       Nothing,
+       {[](B& b) { b.SetGlyphMapped(false); }},
+       [](B& b) { b.SetGlyphMapped(true); },
        [](const B& b) { return b.GlyphMapped(); }},
-      {"GlyphShaded", Nothing, {[](B& b) { b.SetGlyphShaded(true); }}, [](B& b) { b.SetGlyphShaded(false); },
+      {"GlyphShaded",
+       Nothing,
+       {[](B& b) { b.SetGlyphShaded(true); }},
+       [](B& b) { b.SetGlyphShaded(false); },
        [](const B& b) { return !b.GlyphShaded(); }},
-      {"GlyphTransparent", Nothing, {[](B& b) { b.SetGlyphTransparent(true); }},
-       [](B& b) { b.SetGlyphTransparent(false); }, [](const B& b) { return !b.GlyphTransparent(); }},
-      {"GlyphIndex", [](B& b) { b.SetNumGlyphs(3); },
+      {"GlyphTransparent",
+       Nothing,
+       {[](B& b) { b.SetGlyphTransparent(true); }},
+       [](B& b) { b.SetGlyphTransparent(false); },
+       [](const B& b) { return !b.GlyphTransparent(); }},
+      {"GlyphIndex",
+       [](B& b) { b.SetNumGlyphs(3); },
        {[](B& b) { b.SetGlyphIndex(1); }, [](B& b) { b.SetGlyphIndex(0); }, [](B& b) { b.SetGlyphIndex(-1); },
         [](B& b) { b.SetGlyphIndex(4); }},
-       [](B& b) { b.SetGlyphIndex(3); }, [](const B& b) { return b.GlyphIndex() == 3; }},
-      {"NumGlyphs (no range check)", Nothing, {[](B& b) { b.SetNumGlyphs(1); }}, [](B& b) { b.SetNumGlyphs(0); },
+       [](B& b) { b.SetGlyphIndex(3); },
+       [](const B& b) { return b.GlyphIndex() == 3; }},
+      {"NumGlyphs (no range check)",
+       Nothing,
+       {[](B& b) { b.SetNumGlyphs(1); }},
+       [](B& b) { b.SetNumGlyphs(0); },
        [](const B& b) { return b.NumGlyphs() == 0; }},
   };
   int next = 0;
@@ -412,8 +457,8 @@ TEST_F(ButtonTest, PaintShowsThePictureInsideTheEllipseAndLeavesTheRest) {
         const int bx = x - b.Left();
         const int by = y - b.Top();
         const bool inside = bx >= 0 && by >= 0 && bx < 58 && by < 56 && IsBlack(b.ImageMask(), bx, by);
-        const TColor expected =
-            inside ? picture.GetPixel(bx, by) : static_cast<TColor>(screenBefore[static_cast<std::size_t>(y) * 200 + x]);
+        const TColor expected = inside ? picture.GetPixel(bx, by)
+                                       : static_cast<TColor>(screenBefore[static_cast<std::size_t>(y) * 200 + x]);
         ASSERT_EQ(s.GetPixel(x, y), expected) << (down ? "down " : "up ") << x << "," << y;
       }
   }

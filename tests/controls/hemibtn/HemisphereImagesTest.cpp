@@ -256,10 +256,10 @@ TEST(HemisphereGeometry, FacePassRowsAndColumnsFollowTheRings) {
     int FirstRow, LastRow, FirstCol, LastCol;
   };
   const TCase cases[] = {
-      {2, hbLowered, hbNone, 1, 55, 1, 57},  // rows 0..27 (row 28 has n = 0), fw 56
-      {6, hbLowered, hbNone, 3, 53, 3, 55},  // rows 0..25, fw 52
-      {3, hbLowered, hbRaised, 3, 53, 3, 55}, // two rings: rows 0..25, fw 52
-      {2, hbNone, hbNone, 1, 55, 0, 57},     // no ring: fw 58 reaches column 0
+      {2, hbLowered, hbNone, 1, 55, 1, 57},    // rows 0..27 (row 28 has n = 0), fw 56
+      {6, hbLowered, hbNone, 3, 53, 3, 55},    // rows 0..25, fw 52
+      {3, hbLowered, hbRaised, 3, 53, 3, 55},  // two rings: rows 0..25, fw 52
+      {2, hbNone, hbNone, 1, 55, 0, 57},       // no ring: fw 58 reaches column 0
   };
   for (const TCase& c : cases) {
     THemisphereAppearance a = Appearance(58, 56);
@@ -446,11 +446,11 @@ TEST(HemisphereCaption, CentringRoundsHalvesToEven) {
     TPoint Expected;
   };
   const TCase cases[] = {
-      {30, 30, 21, 13, {4, 8}},   // 3.5 and 7.5 go to the even neighbours
-      {30, 30, 23, 13, {2, 8}},   // 2.5 gives 2, not 3
-      {30, 30, 20, 12, {4, 8}},   // exact
-      {58, 56, 25, 13, {16, 20}}, // 15.5 gives 16, 20.5 gives 20
-      {25, 25, 40, 30, {-8, -4}}, // wider than the button: -8.5 gives -8, -3.5 gives -4
+      {30, 30, 21, 13, {4, 8}},    // 3.5 and 7.5 go to the even neighbours
+      {30, 30, 23, 13, {2, 8}},    // 2.5 gives 2, not 3
+      {30, 30, 20, 12, {4, 8}},    // exact
+      {58, 56, 25, 13, {16, 20}},  // 15.5 gives 16, 20.5 gives 20
+      {25, 25, 40, 30, {-8, -4}},  // wider than the button: -8.5 gives -8, -3.5 gives -4
   };
   for (const TCase& c : cases) {
     const TPoint p = HemisphereCaptionOrigin(c.W, c.H, c.Tw, c.Th);

@@ -166,7 +166,7 @@ TEST(TextTop, PlacesTheTextByLayout) {
     int height, textHeight, top;
   };
   const Case cases[] = {
-      {tlCenter, 30, 16, 7}, {tlCenter, 30, 13, 9}, {tlCenter, 31, 13, 9}, {tlCenter, 10, 16, -3},
+      {tlCenter, 30, 16, 7}, {tlCenter, 30, 13, 9},  {tlCenter, 31, 13, 9},  {tlCenter, 10, 16, -3},
       {tlTop, 30, 16, 0},    {tlBottom, 30, 16, 14}, {tlBottom, 30, 13, 17},
   };
   for (const Case& c : cases)
@@ -387,8 +387,8 @@ TEST_F(TickerTest, KeyColourDiffersFromBackgroundAndFontColour) {
     TColor font, background, key;
   };
   const Case cases[] = {
-      {clWhite, clBlack, clGreen}, {clLime, clBlack, clGreen}, {clGreen, clBlack, clRed},
-      {clWhite, clGreen, clRed},   {clGreen, clRed, clBlue},   {clRed, clGreen, clBlue},
+      {clWhite, clBlack, clGreen}, {clLime, clBlack, clGreen},     {clGreen, clBlack, clRed},
+      {clWhite, clGreen, clRed},   {clGreen, clRed, clBlue},       {clRed, clGreen, clBlue},
       {clRed, clBlack, clGreen},   {clWindowText, clGreen, clRed},
   };
   for (const Case& c : cases) {

@@ -160,9 +160,8 @@ class TFailingCreate : public TRecordingForm {
 
 TEST(Loop, ExceptionDuringStartUpIsShownAndTheProgramFails) {
   testing::internal::CaptureStderr();
-  const int status = RunApplication(
-      [] { return std::make_unique<THeadlessBackend>(); },
-      [](TApplication& application) { application.CreateForm<TFailingCreate>(); });
+  const int status = RunApplication([] { return std::make_unique<THeadlessBackend>(); },
+                                    [](TApplication& application) { application.CreateForm<TFailingCreate>(); });
   const std::string errors = testing::internal::GetCapturedStderr();
   EXPECT_EQ(status, 1);
   // No display answered the message box, so the error reached standard error.
@@ -171,8 +170,9 @@ TEST(Loop, ExceptionDuringStartUpIsShownAndTheProgramFails) {
 
 TEST(Loop, BackendThatCannotOpenFailsTheProgramOnStandardError) {
   testing::internal::CaptureStderr();
-  const int status = RunApplication([]() -> std::unique_ptr<TBackend> { throw Exception("Cannot open the display: none"); },
-                                    [](TApplication&) { FAIL() << "started without a display"; });
+  const int status =
+      RunApplication([]() -> std::unique_ptr<TBackend> { throw Exception("Cannot open the display: none"); },
+                     [](TApplication&) { FAIL() << "started without a display"; });
   const std::string errors = testing::internal::GetCapturedStderr();
   EXPECT_EQ(status, 1);
   EXPECT_NE(errors.find("Cannot open the display"), std::string::npos);

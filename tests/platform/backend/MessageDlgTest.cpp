@@ -175,8 +175,11 @@ TEST(MessageForm, StripAccessMark) {
     const char* text;
     std::size_t index;
   };
-  const Case cases[] = {{"&Yes", "Yes", 0}, {"&No", "No", 0}, {"OK", "OK", std::string::npos},
-                        {"Save && E&xit", "Save & Exit", 8}, {"Trailing&", "Trailing&", std::string::npos}};
+  const Case cases[] = {{"&Yes", "Yes", 0},
+                        {"&No", "No", 0},
+                        {"OK", "OK", std::string::npos},
+                        {"Save && E&xit", "Save & Exit", 8},
+                        {"Trailing&", "Trailing&", std::string::npos}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.caption);
     const TAccessText t = StripAccessMark(c.caption);

@@ -46,8 +46,8 @@ TEST_F(TimerTest, FiresInDeadlineOrderWithCreationOrderBreakingTies) {
   auto fast = MakeTimer("fast", 100);
   auto twin = MakeTimer("twin", 100);
   RunUntil(1300);
-  EXPECT_EQ(log, (std::vector<std::string>{"fast@1100", "twin@1100", "fast@1200", "twin@1200", "slow@1300",
-                                           "fast@1300", "twin@1300"}));
+  EXPECT_EQ(log, (std::vector<std::string>{"fast@1100", "twin@1100", "fast@1200", "twin@1200", "slow@1300", "fast@1300",
+                                           "twin@1300"}));
 }
 
 TEST_F(TimerTest, DueTimersOfOnePassFireByDeadline) {

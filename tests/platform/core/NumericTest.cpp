@@ -21,26 +21,24 @@ TEST_P(MulDivTest, RoundsToNearestWithHalvesAwayFromZero) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, MulDivTest,
-                         ::testing::Values(MulDivCase{6, 4, 3, 8},         // exact
-                                           MulDivCase{1, 1, 3, 0},         // 0.33
-                                           MulDivCase{2, 1, 3, 1},         // 0.67
-                                           MulDivCase{1, 1, 2, 1},         // 0.5 up
-                                           MulDivCase{3, 1, 2, 2},         // 1.5 up
-                                           MulDivCase{-1, 1, 2, -1},       // -0.5 away from zero
-                                           MulDivCase{-3, 1, 2, -2},       // -1.5
-                                           MulDivCase{3, 1, -2, -2},       // negative divisor
-                                           MulDivCase{-3, -1, -2, -2},     // three signs
-                                           MulDivCase{-5, 7, -3, 12},      // 11.67
-                                           MulDivCase{1, 255, 9, 28},      // the ticker's fade steps
-                                           MulDivCase{2, 255, 9, 57},
-                                           MulDivCase{4, 255, 9, 113},
+                         ::testing::Values(MulDivCase{6, 4, 3, 8},      // exact
+                                           MulDivCase{1, 1, 3, 0},      // 0.33
+                                           MulDivCase{2, 1, 3, 1},      // 0.67
+                                           MulDivCase{1, 1, 2, 1},      // 0.5 up
+                                           MulDivCase{3, 1, 2, 2},      // 1.5 up
+                                           MulDivCase{-1, 1, 2, -1},    // -0.5 away from zero
+                                           MulDivCase{-3, 1, 2, -2},    // -1.5
+                                           MulDivCase{3, 1, -2, -2},    // negative divisor
+                                           MulDivCase{-3, -1, -2, -2},  // three signs
+                                           MulDivCase{-5, 7, -3, 12},   // 11.67
+                                           MulDivCase{1, 255, 9, 28},   // the ticker's fade steps
+                                           MulDivCase{2, 255, 9, 57}, MulDivCase{4, 255, 9, 113},
                                            MulDivCase{0, 123, 7, 0},
                                            // the product needs 64 bits
                                            MulDivCase{2000000000, 3, 4, 1500000000},
                                            MulDivCase{-2000000000, 2000000000, -2000000000, 2000000000},
                                            // the divisor 0 and an overflowing result give -1
-                                           MulDivCase{5, 5, 0, -1},
-                                           MulDivCase{2000000000, 2, 1, -1},
+                                           MulDivCase{5, 5, 0, -1}, MulDivCase{2000000000, 2, 1, -1},
                                            MulDivCase{std::numeric_limits<std::int32_t>::min(), -1, 1, -1}));
 
 struct RoundCase {
@@ -58,16 +56,15 @@ TEST_P(RoundingTest, CeilingFloorAndHalfEven) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, RoundingTest,
-                         ::testing::Values(RoundCase{0.0, 0, 0, 0}, RoundCase{-0.0, 0, 0, 0},
-                                           RoundCase{2.5, 3, 2, 2}, RoundCase{3.5, 4, 3, 4},
-                                           RoundCase{-2.5, -2, -3, -2}, RoundCase{-15.5, -15, -16, -16},
-                                           RoundCase{0.5, 1, 0, 0}, RoundCase{1.5, 2, 1, 2},
-                                           RoundCase{-0.5, 0, -1, 0}, RoundCase{2.4999, 3, 2, 2},
-                                           RoundCase{2.5001, 3, 2, 3}, RoundCase{-3.7, -3, -4, -4},
-                                           RoundCase{7.0, 7, 7, 7}, RoundCase{-7.0, -7, -7, -7},
-                                           RoundCase{27.5, 28, 27, 28}, RoundCase{26.5, 27, 26, 26},
-                                           RoundCase{1e-12, 1, 0, 0}, RoundCase{-1e-12, 0, -1, 0},
-                                           RoundCase{146.99999999999997, 147, 146, 147}));
+                         ::testing::Values(RoundCase{0.0, 0, 0, 0}, RoundCase{-0.0, 0, 0, 0}, RoundCase{2.5, 3, 2, 2},
+                                           RoundCase{3.5, 4, 3, 4}, RoundCase{-2.5, -2, -3, -2},
+                                           RoundCase{-15.5, -15, -16, -16}, RoundCase{0.5, 1, 0, 0},
+                                           RoundCase{1.5, 2, 1, 2}, RoundCase{-0.5, 0, -1, 0},
+                                           RoundCase{2.4999, 3, 2, 2}, RoundCase{2.5001, 3, 2, 3},
+                                           RoundCase{-3.7, -3, -4, -4}, RoundCase{7.0, 7, 7, 7},
+                                           RoundCase{-7.0, -7, -7, -7}, RoundCase{27.5, 28, 27, 28},
+                                           RoundCase{26.5, 27, 26, 26}, RoundCase{1e-12, 1, 0, 0},
+                                           RoundCase{-1e-12, 0, -1, 0}, RoundCase{146.99999999999997, 147, 146, 147}));
 
 TEST(RoundingTest, NonFiniteValuesSaturateInsteadOfOverflowing) {
   constexpr auto kMax = std::numeric_limits<std::int64_t>::max();

@@ -97,8 +97,8 @@ INSTANTIATE_TEST_SUITE_P(Boxes, EllipseBoxTest,
                                            std::pair{2, 2}, std::pair{2, 9}, std::pair{3, 3}, std::pair{4, 4},
                                            std::pair{5, 5}, std::pair{6, 4}, std::pair{7, 2}, std::pair{12, 2},
                                            std::pair{30, 2}, std::pair{9, 1}, std::pair{3, 40}, std::pair{40, 3},
-                                           std::pair{11, 8}, std::pair{25, 25}, std::pair{30, 30},
-                                           std::pair{54, 52}, std::pair{58, 56}, std::pair{100, 7}));
+                                           std::pair{11, 8}, std::pair{25, 25}, std::pair{30, 30}, std::pair{54, 52},
+                                           std::pair{58, 56}, std::pair{100, 7}));
 
 TEST(EllipseTest, SmallBoxesHaveTheseExactShapes) {
   EXPECT_EQ(Art(FilledEllipse(5, 5).Bitmap),
@@ -145,8 +145,8 @@ TEST(EllipseTest, TheButtonDiskIsTheInscribedEllipseOfItsBox) {
       count += inside;
     }
   EXPECT_NEAR(count, 3.14159265 * 27 * 26, 40);
-  for (const auto& [x, y] : std::vector<std::pair<int, int>>{{2, 27}, {2, 28}, {55, 27}, {55, 28}, {28, 2},
-                                                             {29, 2}, {28, 53}, {29, 53}})
+  for (const auto& [x, y] :
+       std::vector<std::pair<int, int>>{{2, 27}, {2, 28}, {55, 27}, {55, 28}, {28, 2}, {29, 2}, {28, 53}, {29, 53}})
     EXPECT_EQ(b.GetPixel(x, y), kInk) << x << "," << y;
 }
 
@@ -391,7 +391,7 @@ TEST(FloodFillTest, CardCornersFillExactlyTheThreeOutsidePixels) {
         EXPECT_EQ(card.GetPixel(x, y), clGreen);
         changed.emplace_back(x, y);
       }
-  const std::vector<std::pair<int, int>> expected = {{0, 0},  {1, 0},  {69, 0},  {70, 0}, {0, 1},   {70, 1},
+  const std::vector<std::pair<int, int>> expected = {{0, 0},  {1, 0},   {69, 0}, {70, 0}, {0, 1},   {70, 1},
                                                      {0, 94}, {70, 94}, {0, 95}, {1, 95}, {69, 95}, {70, 95}};
   EXPECT_EQ(changed, expected);
 }
@@ -428,7 +428,7 @@ TEST(FloodFillTest, SurfaceFillCoversTheConnectedAreaOfOneColour) {
   b.SetPixel(0, 0, clRed);
   b.SetPixel(1, 0, clRed);
   b.SetPixel(1, 1, clRed);
-  b.SetPixel(2, 2, clRed);  // touches (1, 1) only diagonally
+  b.SetPixel(2, 2, clRed);         // touches (1, 1) only diagonally
   b.Canvas().Brush.Color = clRed;  // fill colour equal to the surface colour: must still end
   b.Canvas().FloodFill(0, 0, clRed, fsSurface);
   b.Canvas().Brush.Color = clBlue;

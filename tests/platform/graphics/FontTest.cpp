@@ -74,8 +74,7 @@ TEST(FontEngineTest, WindowsFamiliesResolveToLiberationSans) {
   EXPECT_EQ(FileName(engine.ResolvedFile(MakeFont("arial", -13))), "LiberationSans-Regular.ttf");
   EXPECT_EQ(FileName(engine.ResolvedFile(MakeFont("Arial", -13, fsBold))), "LiberationSans-Bold.ttf");
   EXPECT_EQ(FileName(engine.ResolvedFile(MakeFont("Arial", -13, fsItalic))), "LiberationSans-Italic.ttf");
-  EXPECT_EQ(FileName(engine.ResolvedFile(MakeFont("Arial", -13, fsBold | fsItalic))),
-            "LiberationSans-BoldItalic.ttf");
+  EXPECT_EQ(FileName(engine.ResolvedFile(MakeFont("Arial", -13, fsBold | fsItalic))), "LiberationSans-BoldItalic.ttf");
   EXPECT_EQ(FileName(engine.ResolvedFile(MakeFont("System", -13))), "LiberationSans-Regular.ttf");
   EXPECT_EQ(FileName(engine.ResolvedFile(MakeFont("MS Sans Serif", -11))), "LiberationSans-Regular.ttf");
 }
@@ -181,7 +180,7 @@ TEST(FontEngineTest, Utf8IsDecodedAndMalformedBytesDoNotCrash) {
   const TFont font = MakeFont("Arial", -13);
   // "é" as two bytes measures as one letter, like its Latin-1 twin would.
   EXPECT_EQ(engine.TextWidth(font, "\xC3\xA9"), engine.TextWidth(font, "e"));
-  EXPECT_GT(engine.TextWidth(font, "\xFF\xC3"), 0);  // replacement glyphs
+  EXPECT_GT(engine.TextWidth(font, "\xFF\xC3"), 0);      // replacement glyphs
   EXPECT_GT(engine.TextWidth(font, "\xE2\x82\xAC"), 0);  // the euro sign
 }
 

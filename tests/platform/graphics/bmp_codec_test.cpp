@@ -209,7 +209,8 @@ TEST(BmpWriter, WritesAnEmptyPictureAsHeadersOnlyWhichTheReaderRefuses) {
 std::vector<std::uint32_t> Varied(int width, int height) {
   std::vector<std::uint32_t> pixels;
   for (int y = 0; y < height; ++y)
-    for (int x = 0; x < width; ++x) pixels.push_back(Rgb((x * 37 + y) & 0xFF, (y * 53 + 7) & 0xFF, (x * y * 11) & 0xFF));
+    for (int x = 0; x < width; ++x)
+      pixels.push_back(Rgb((x * 37 + y) & 0xFF, (y * 53 + 7) & 0xFF, (x * y * 11) & 0xFF));
   return pixels;
 }
 
@@ -492,12 +493,12 @@ TEST(BmpReader, DecodesRle8WithEveryEscape) {
   s.Compression = 1;
   s.ColorsUsed = 5;  // a DIB's table has no offset to end it
   s.Palette = {kBlack, kRed, kLime, kBlue, kWhite};
-  s.Pixels = {5,    1,                // bottom row: five red
-              0,    0,                // end of line
-              0,    3, 2, 3, 4, 0,    // literal lime, blue, white, padding
-              0,    2, 1, 1,          // delta: right 1, up 1 -> (4, 2)
-              1,    3,                // one blue at the top right
-              0,    1};               // end of bitmap
+  s.Pixels = {5, 1,              // bottom row: five red
+              0, 0,              // end of line
+              0, 3, 2, 3, 4, 0,  // literal lime, blue, white, padding
+              0, 2, 1, 1,        // delta: right 1, up 1 -> (4, 2)
+              1, 3,              // one blue at the top right
+              0, 1};             // end of bitmap
   s.ImageSize = static_cast<std::uint32_t>(s.Pixels.size());
   const std::vector<std::uint32_t> expected = {kBlack, kBlack, kBlack, kBlack, kBlue,   // top row
                                                kLime,  kBlue,  kWhite, kBlack, kBlack,  // middle row
@@ -515,7 +516,7 @@ TEST(BmpReader, DecodesRle4WithAlternatingNibbles) {
   s.Palette = {kBlack, kRed, kLime, kBlue};
   s.Pixels = {5, 0x12,              // bottom row: red, lime, red, lime, red
               0, 0,                 //
-              0, 3, 0x31, 0x20,     // literal blue, red, lime in two bytes (already even)
+              0, 3,    0x31, 0x20,  // literal blue, red, lime in two bytes (already even)
               2, 0x33,              // two blue
               0, 1};
   const std::vector<std::uint32_t> expected = {kBlue, kRed, kLime, kBlue, kBlue, kRed, kLime, kRed, kLime, kRed};
@@ -601,12 +602,25 @@ TBytes Bitfields16(std::vector<std::uint32_t> masks) {
 const TBadFile kBadFiles[] = {
     {"Empty", [] { return TBytes{}; }, "too short"},
     {"ThirteenBytes", [] { return Truncated(File([](TDibSpec&) {}), 13); }, "too short"},
-    {"NoSignature", [] { TBytes b = File([](TDibSpec&) {}); b[0] = 'X'; return b; }, "\"BM\""},
+    {"NoSignature",
+     [] {
+       TBytes b = File([](TDibSpec&) {});
+       b[0] = 'X';
+       return b;
+     },
+     "\"BM\""},
     {"HeaderCutShort", [] { return Truncated(File([](TDibSpec&) {}), 14 + 20); }, "header is truncated"},
     {"HeaderSizeMissing", [] { return Truncated(File([](TDibSpec&) {}), 16); }, "header is truncated"},
     // A 1 x 1 24-bit file needs a 4-byte row; this one stops one byte after the headers.
     {"FiftyFiveBytes", [] { return Truncated(File([](TDibSpec&) {}), 55); }, "pixel data is truncated"},
-    {"RowsCutShort", [] { return Truncated(File([](TDibSpec& s) { s.Height = 3; s.Pixels.resize(12); }), 14 + 40 + 11); },
+    {"RowsCutShort",
+     [] {
+       return Truncated(File([](TDibSpec& s) {
+                          s.Height = 3;
+                          s.Pixels.resize(12);
+                        }),
+                        14 + 40 + 11);
+     },
      "pixel data is truncated"},
     {"OffsetPastTheEnd", [] { return File([](TDibSpec& s) { s.Offset = 1000; }); }, "outside the file"},
     {"OffsetInsideTheHeader", [] { return File([](TDibSpec& s) { s.Offset = 20; }); }, "inside the header"},
@@ -615,61 +629,212 @@ const TBadFile kBadFiles[] = {
     {"ZeroWidth", [] { return File([](TDibSpec& s) { s.Width = 0; }); }, "width 0"},
     {"NegativeWidth", [] { return File([](TDibSpec& s) { s.Width = -5; }); }, "width -5"},
     {"ZeroHeight", [] { return File([](TDibSpec& s) { s.Height = 0; }); }, "height is zero"},
-    {"HugeWidthTimesHeight", [] { return File([](TDibSpec& s) { s.Width = 40000; s.Height = 40000; }); }, "too large"},
-    {"MostNegativeHeight", [] { return File([](TDibSpec& s) { s.Width = 0x7FFFFFFF; s.Height = INT32_MIN; }); },
+    {"HugeWidthTimesHeight",
+     [] {
+       return File([](TDibSpec& s) {
+         s.Width = 40000;
+         s.Height = 40000;
+       });
+     },
      "too large"},
-    {"JustOverTheCap", [] { return File([](TDibSpec& s) { s.Width = 4097; s.Height = 4096; s.Bits = 1; }); },
+    {"MostNegativeHeight",
+     [] {
+       return File([](TDibSpec& s) {
+         s.Width = 0x7FFFFFFF;
+         s.Height = INT32_MIN;
+       });
+     },
+     "too large"},
+    {"JustOverTheCap",
+     [] {
+       return File([](TDibSpec& s) {
+         s.Width = 4097;
+         s.Height = 4096;
+         s.Bits = 1;
+       });
+     },
      "too large"},
     {"TwoPlanes", [] { return File([](TDibSpec& s) { s.Planes = 2; }); }, "plane count is 2"},
     {"BitDepth7", [] { return File([](TDibSpec& s) { s.Bits = 7; }); }, "bit depth 7"},
     {"BitDepth0", [] { return File([](TDibSpec& s) { s.Bits = 0; }); }, "bit depth 0"},
     {"BitDepth64", [] { return File([](TDibSpec& s) { s.Bits = 64; }); }, "bit depth 64"},
-    {"CoreHeader16Bits", [] { return File([](TDibSpec& s) { s.HeaderSize = 12; s.Bits = 16; }); }, "bit depth 16"},
+    {"CoreHeader16Bits",
+     [] {
+       return File([](TDibSpec& s) {
+         s.HeaderSize = 12;
+         s.Bits = 16;
+       });
+     },
+     "bit depth 16"},
     {"JpegCompression", [] { return File([](TDibSpec& s) { s.Compression = 4; }); }, "compression 4"},
     {"PngCompression", [] { return File([](TDibSpec& s) { s.Compression = 5; }); }, "compression 5"},
     {"UnknownCompression", [] { return File([](TDibSpec& s) { s.Compression = 99; }); }, "compression 99"},
     {"Rle8At24Bits", [] { return File([](TDibSpec& s) { s.Compression = 1; }); }, "RLE8"},
-    {"Rle4At8Bits", [] { return File([](TDibSpec& s) { s.Bits = 8; s.Compression = 2; }); }, "RLE4"},
-    {"BitfieldsAt8Bits", [] { return File([](TDibSpec& s) { s.Bits = 8; s.Compression = 3; }); }, "bit fields"},
-    {"RleTopDown", [] { return Rle8({0, 1}, -2); }, "top-down"},
+    {"Rle4At8Bits",
+     [] {
+       return File([](TDibSpec& s) {
+         s.Bits = 8;
+         s.Compression = 2;
+       });
+     },
+     "RLE4"},
+    {"BitfieldsAt8Bits",
+     [] {
+       return File([](TDibSpec& s) {
+         s.Bits = 8;
+         s.Compression = 3;
+       });
+     },
+     "bit fields"},
+    {"RleTopDown",
+     [] {
+       return Rle8({0, 1}, -2);
+     },
+     "top-down"},
     {"PaletteLargerThanTheDepth",
-     [] { return File([](TDibSpec& s) { s.Bits = 8; s.ColorsUsed = 300; s.Palette.resize(300); }); }, "300 entries"},
-    {"FourBitPaletteOf17", [] { return File([](TDibSpec& s) { s.Bits = 4; s.ColorsUsed = 17; }); }, "17 entries"},
+     [] {
+       return File([](TDibSpec& s) {
+         s.Bits = 8;
+         s.ColorsUsed = 300;
+         s.Palette.resize(300);
+       });
+     },
+     "300 entries"},
+    {"FourBitPaletteOf17",
+     [] {
+       return File([](TDibSpec& s) {
+         s.Bits = 4;
+         s.ColorsUsed = 17;
+       });
+     },
+     "17 entries"},
     {"PaletteRunsIntoThePixels",
-     [] { return File([](TDibSpec& s) { s.Bits = 8; s.ColorsUsed = 16; s.Palette.resize(2); }); }, "pixel data"},
-    {"DibPaletteLargerThanTheFile", [] { return Dib([](TDibSpec& s) { s.Bits = 8; s.ColorsUsed = 200; }); },
+     [] {
+       return File([](TDibSpec& s) {
+         s.Bits = 8;
+         s.ColorsUsed = 16;
+         s.Palette.resize(2);
+       });
+     },
+     "pixel data"},
+    {"DibPaletteLargerThanTheFile",
+     [] {
+       return Dib([](TDibSpec& s) {
+         s.Bits = 8;
+         s.ColorsUsed = 200;
+       });
+     },
      "past the end", true},
     {"DibDeepPaletteLargerThanTheFile", [] { return Dib([](TDibSpec& s) { s.ColorsUsed = 0xFFFFFFFF; }); },
      "past the end", true},
     {"DibHeaderCutShort", [] { return Truncated(Dib([](TDibSpec&) {}), 30); }, "header is truncated", true},
     {"DibPixelsCutShort", [] { return Truncated(Dib([](TDibSpec& s) { s.Width = 2; }), 40 + 7); },
      "pixel data is truncated", true},
-    {"BitfieldsOverlapping", [] { return Bitfields16({0xF800, 0x0FE0, 0x001F}); }, "overlap"},
-    {"BitfieldsNotContiguous", [] { return Bitfields16({0xF0F0, 0x0F00, 0x000F}); }, "one run"},
-    {"BitfieldsOutsideThePixel", [] { return Bitfields16({0x1F0000, 0x07E0, 0x001F}); }, "outside the pixel"},
+    {"BitfieldsOverlapping",
+     [] {
+       return Bitfields16({0xF800, 0x0FE0, 0x001F});
+     },
+     "overlap"},
+    {"BitfieldsNotContiguous",
+     [] {
+       return Bitfields16({0xF0F0, 0x0F00, 0x000F});
+     },
+     "one run"},
+    {"BitfieldsOutsideThePixel",
+     [] {
+       return Bitfields16({0x1F0000, 0x07E0, 0x001F});
+     },
+     "outside the pixel"},
     {"BitfieldsAlphaOverlapping",
-     [] { return File([](TDibSpec& s) { s.HeaderSize = 56; s.Bits = 32; s.Compression = 3;
-                                         s.Masks = {0xFF0000, 0xFF00, 0xFF, 0xFF800000}; }); },
+     [] {
+       return File([](TDibSpec& s) {
+         s.HeaderSize = 56;
+         s.Bits = 32;
+         s.Compression = 3;
+         s.Masks = {0xFF0000, 0xFF00, 0xFF, 0xFF800000};
+       });
+     },
      "overlap"},
     {"BitfieldsCutShort",
-     [] { return Truncated(File([](TDibSpec& s) { s.Bits = 16; s.Compression = 3; s.Masks = {0xF800, 0x07E0, 0x1F}; }),
-                           14 + 40 + 6); },
+     [] {
+       return Truncated(File([](TDibSpec& s) {
+                          s.Bits = 16;
+                          s.Compression = 3;
+                          s.Masks = {0xF800, 0x07E0, 0x1F};
+                        }),
+                        14 + 40 + 6);
+     },
      "masks are truncated"},
-    {"RleWithoutEndOfBitmap", [] { return Rle8({4, 1, 0, 0}); }, "end-of-bitmap"},
+    {"RleWithoutEndOfBitmap",
+     [] {
+       return Rle8({4, 1, 0, 0});
+     },
+     "end-of-bitmap"},
     {"RleEmptyStream", [] { return Rle8({}); }, "end-of-bitmap"},
-    {"RleRunPastTheRowPadding", [] { return Rle8({5, 1, 0, 1}); }, "past the end of a row"},
-    {"RleLiteralPastTheRowPadding", [] { return Rle8({0, 5, 1, 1, 1, 1, 1, 0, 0, 1}); }, "past the end of a row"},
-    {"RleRunsPastTheLastRow", [] { return Rle8({0, 0, 0, 0, 1, 1, 0, 1}); }, "past the last row"},
-    {"RleEndOfLinePastTheLastRow", [] { return Rle8({0, 0, 0, 0, 0, 0, 0, 1}); }, "past the last row"},
-    {"RleDeltaOutsideThePicture", [] { return Rle8({0, 2, 0, 3, 0, 1}); }, "delta"},
-    {"RleDeltaPastTheRight", [] { return Rle8({0, 2, 9, 0, 0, 1}); }, "delta"},
-    {"RleDeltaCutShort", [] { return Rle8({0, 2, 1}); }, "end-of-bitmap"},
-    {"RleLiteralCutShort", [] { return Rle8({0, 4, 1, 1}); }, "inside a literal run"},
-    {"RleLiteralPaddingMissing", [] { return Rle8({0, 3, 1, 1, 1}); }, "inside a literal run"},
-    {"Rle4LiteralCutShort", [] { return Rle4({0, 4, 0x11}); }, "inside a literal run"},
-    {"Rle4RunPastTheRowPadding", [] { return Rle4({9, 0x11, 0, 1}); }, "past the end of a row"},
+    {"RleRunPastTheRowPadding",
+     [] {
+       return Rle8({5, 1, 0, 1});
+     },
+     "past the end of a row"},
+    {"RleLiteralPastTheRowPadding",
+     [] {
+       return Rle8({0, 5, 1, 1, 1, 1, 1, 0, 0, 1});
+     },
+     "past the end of a row"},
+    {"RleRunsPastTheLastRow",
+     [] {
+       return Rle8({0, 0, 0, 0, 1, 1, 0, 1});
+     },
+     "past the last row"},
+    {"RleEndOfLinePastTheLastRow",
+     [] {
+       return Rle8({0, 0, 0, 0, 0, 0, 0, 1});
+     },
+     "past the last row"},
+    {"RleDeltaOutsideThePicture",
+     [] {
+       return Rle8({0, 2, 0, 3, 0, 1});
+     },
+     "delta"},
+    {"RleDeltaPastTheRight",
+     [] {
+       return Rle8({0, 2, 9, 0, 0, 1});
+     },
+     "delta"},
+    {"RleDeltaCutShort",
+     [] {
+       return Rle8({0, 2, 1});
+     },
+     "end-of-bitmap"},
+    {"RleLiteralCutShort",
+     [] {
+       return Rle8({0, 4, 1, 1});
+     },
+     "inside a literal run"},
+    {"RleLiteralPaddingMissing",
+     [] {
+       return Rle8({0, 3, 1, 1, 1});
+     },
+     "inside a literal run"},
+    {"Rle4LiteralCutShort",
+     [] {
+       return Rle4({0, 4, 0x11});
+     },
+     "inside a literal run"},
+    {"Rle4RunPastTheRowPadding",
+     [] {
+       return Rle4({9, 0x11, 0, 1});
+     },
+     "past the end of a row"},
     {"RleImageSizePastTheEnd",
-     [] { return File([](TDibSpec& s) { s.Bits = 8; s.Compression = 1; s.ImageSize = 100; s.Pixels = {0, 1}; }); },
+     [] {
+       return File([](TDibSpec& s) {
+         s.Bits = 8;
+         s.Compression = 1;
+         s.ImageSize = 100;
+         s.Pixels = {0, 1};
+       });
+     },
      "compressed pixel data is truncated"},
 };
 

@@ -11,8 +11,8 @@ namespace {
 
 // A form with one good probe before the probe that holds `body`.
 std::string Layout(const std::string& body, const std::string& cls = "TProbe", const std::string& name = "Bad") {
-  return "object FormX: TProbeForm\n  object Good: TProbe\n    Count = 1\n  end\n  object " + name + ": " + cls +
-         "\n" + body + "\n  end\nend\n";
+  return "object FormX: TProbeForm\n  object Good: TProbe\n    Count = 1\n  end\n  object " + name + ": " + cls + "\n" +
+         body + "\n  end\nend\n";
 }
 
 class ErrorTest : public ::testing::Test {
@@ -90,7 +90,9 @@ TEST_F(ErrorTest, EveryTruncationIsAReadErrorWithItsOffset) {
 TEST_F(ErrorTest, UnknownValueKindsAndSignatures) {
   auto bytes = ObjectTextToBinary(Layout("    Count = 1"));
   // The kind byte of Bad's Count is the one after the last "Count" name.
-  const std::string name = "\x05" "Count";
+  const std::string name =
+      "\x05"
+      "Count";
   auto it = std::find_end(bytes.begin(), bytes.end(), name.begin(), name.end());
   ASSERT_NE(it, bytes.end());
   const std::size_t at = static_cast<std::size_t>(it - bytes.begin()) + name.size();
@@ -107,7 +109,9 @@ TEST_F(ErrorTest, UnknownValueKindsAndSignatures) {
 TEST_F(ErrorTest, HugeCountsAreRefusedBeforeAnythingIsAllocated) {
   // A binary value claiming 4 GB in a stream of a few dozen bytes.
   auto bytes = ObjectTextToBinary(Layout("    Payload = {01}"));
-  const std::string name = "\x07" "Payload";
+  const std::string name =
+      "\x07"
+      "Payload";
   auto it = std::search(bytes.begin(), bytes.end(), name.begin(), name.end());
   ASSERT_NE(it, bytes.end());
   const std::size_t count = static_cast<std::size_t>(it - bytes.begin()) + name.size() + 1;

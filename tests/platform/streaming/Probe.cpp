@@ -18,18 +18,27 @@ const TClassInfo& TProbe::StaticClassInfo() {
   using C = TProbe;
   static const TClassInfo info =
       TClassBuilder<C>("TProbe", &TGraphicControl::StaticClassInfo())
-          .Int("Count", [](const C& c) { return c.Count(); }, [](C& c, std::int64_t v) { c.SetCount(static_cast<int>(v)); })
-          .Int("Big", [](const C& c) { return c.Big; }, [](C& c, std::int64_t v) { c.Big = v; }, 0)
-          .Bool("Flag", [](const C& c) { return c.Flag; }, [](C& c, bool v) { c.Flag = v; }, false)
-          .Bool("Always", [](const C& c) { return c.Always; }, [](C& c, bool v) { c.Always = v; })
-          .Double("Ratio", [](const C& c) { return c.Ratio; }, [](C& c, double v) { c.Ratio = v; })
-          .String("Text", [](const C& c) { return c.Text; }, [](C& c, const std::string& v) { c.Text = v; },
-                  std::string())
-          .Enum("Mood", {"pmCalm", "pmBusy", "pmWild"}, [](const C& c) { return static_cast<int>(c.Mood); },
-                [](C& c, std::int64_t v) { c.Mood = static_cast<TProbeMood>(v); }, 0)
-          .Set("Options", {"poLoud", "poQuick", "poShy"}, [](const C& c) { return c.Options; },
-               [](C& c, std::int64_t v) { c.Options = static_cast<std::uint8_t>(v); }, 0)
-          .Color("Face", [](const C& c) { return c.Face; }, [](C& c, TColor v) { c.Face = v; }, clGray)
+          .Int(
+              "Count", [](const C& c) { return c.Count(); },
+              [](C& c, std::int64_t v) { c.SetCount(static_cast<int>(v)); })
+          .Int(
+              "Big", [](const C& c) { return c.Big; }, [](C& c, std::int64_t v) { c.Big = v; }, 0)
+          .Bool(
+              "Flag", [](const C& c) { return c.Flag; }, [](C& c, bool v) { c.Flag = v; }, false)
+          .Bool(
+              "Always", [](const C& c) { return c.Always; }, [](C& c, bool v) { c.Always = v; })
+          .Double(
+              "Ratio", [](const C& c) { return c.Ratio; }, [](C& c, double v) { c.Ratio = v; })
+          .String(
+              "Text", [](const C& c) { return c.Text; }, [](C& c, const std::string& v) { c.Text = v; }, std::string())
+          .Enum(
+              "Mood", {"pmCalm", "pmBusy", "pmWild"}, [](const C& c) { return static_cast<int>(c.Mood); },
+              [](C& c, std::int64_t v) { c.Mood = static_cast<TProbeMood>(v); }, 0)
+          .Set(
+              "Options", {"poLoud", "poQuick", "poShy"}, [](const C& c) { return c.Options; },
+              [](C& c, std::int64_t v) { c.Options = static_cast<std::uint8_t>(v); }, 0)
+          .Color(
+              "Face", [](const C& c) { return c.Face; }, [](C& c, TColor v) { c.Face = v; }, clGray)
           .Font("CaptionFont", [](C& c) -> TFont& { return c.CaptionFont; })
           .Event("OnPoke", &C::OnPoke)
           .Event("OnClick", &C::OnClick)

@@ -24,10 +24,10 @@ class TProbe : public TGraphicControl {
   int Count() const { return count_; }
   void SetCount(int v);  // notes whether the layout is still being read
   std::int64_t Big = 0;
-  bool Flag = false;    // default false
-  bool Always = true;   // no default: always written
-  double Ratio = 1.0;   // no default
-  std::string Text;     // default empty
+  bool Flag = false;   // default false
+  bool Always = true;  // no default: always written
+  double Ratio = 1.0;  // no default
+  std::string Text;    // default empty
   TProbeMood Mood = TProbeMood::pmCalm;
   std::uint8_t Options = 0;
   TColor Face = clGray;

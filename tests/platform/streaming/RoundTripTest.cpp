@@ -140,13 +140,26 @@ TEST_F(RoundTripTest, ValuesTakeTheKindTheirSizeNeeds) {
     TValueKind kind;
   };
   const Case first[] = {
-      {"Left", TValueKind::Int8},       {"Top", TValueKind::Int16},        {"Count", TValueKind::Int16},
-      {"Big", TValueKind::Int64},       {"Flag", TValueKind::True},        {"Always", TValueKind::False},
-      {"Ratio", TValueKind::Double},    {"Text", TValueKind::LString},     {"Mood", TValueKind::Ident},
-      {"Options", TValueKind::Set},     {"Face", TValueKind::Int32},       {"Cursor", TValueKind::Ident},
-      {"Hint", TValueKind::Utf8String}, {"Secret", TValueKind::True},      {"Amount", TValueKind::Int32},
-      {"Weight", TValueKind::Double},   {"Note", TValueKind::String},      {"Payload", TValueKind::Binary},
-      {"CaptionFont.Style", TValueKind::Set}, {"CaptionFont.Name", TValueKind::String},
+      {"Left", TValueKind::Int8},
+      {"Top", TValueKind::Int16},
+      {"Count", TValueKind::Int16},
+      {"Big", TValueKind::Int64},
+      {"Flag", TValueKind::True},
+      {"Always", TValueKind::False},
+      {"Ratio", TValueKind::Double},
+      {"Text", TValueKind::LString},
+      {"Mood", TValueKind::Ident},
+      {"Options", TValueKind::Set},
+      {"Face", TValueKind::Int32},
+      {"Cursor", TValueKind::Ident},
+      {"Hint", TValueKind::Utf8String},
+      {"Secret", TValueKind::True},
+      {"Amount", TValueKind::Int32},
+      {"Weight", TValueKind::Double},
+      {"Note", TValueKind::String},
+      {"Payload", TValueKind::Binary},
+      {"CaptionFont.Style", TValueKind::Set},
+      {"CaptionFont.Name", TValueKind::String},
   };
   for (const Case& c : first) EXPECT_EQ(KindAfter(bytes, "Probe1", c.prop), static_cast<int>(c.kind)) << c.prop;
 
@@ -164,9 +177,19 @@ TEST_F(RoundTripTest, DefaultsAreLeftOutAndPropertiesWithoutDefaultAlwaysWritten
   auto* p = new TProbe(&form);
   p->SetName("Plain");
   const std::string text = ObjectBinaryToText(WriteComponent(form));
-  const std::vector<std::string> expected = {
-      "Left", "Top", "Width", "Height", "Count", "Always", "Ratio", "CaptionFont.Charset", "CaptionFont.Color",
-      "CaptionFont.Height", "CaptionFont.Name", "CaptionFont.Style", "Secret"};
+  const std::vector<std::string> expected = {"Left",
+                                             "Top",
+                                             "Width",
+                                             "Height",
+                                             "Count",
+                                             "Always",
+                                             "Ratio",
+                                             "CaptionFont.Charset",
+                                             "CaptionFont.Color",
+                                             "CaptionFont.Height",
+                                             "CaptionFont.Name",
+                                             "CaptionFont.Style",
+                                             "Secret"};
   EXPECT_EQ(PropertyNames(text, "Plain"), expected) << text;
   EXPECT_NE(text.find("Ratio = 1.0"), std::string::npos);
   EXPECT_NE(text.find("Left = 0"), std::string::npos);

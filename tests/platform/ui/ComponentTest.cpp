@@ -16,9 +16,7 @@ class TNoted : public TComponent {
   TNoted(TComponent* owner, std::string name, std::vector<std::string>& log) : TComponent(owner), log_(log) {
     SetName(name);
   }
-  ~TNoted() override {
-    log_.push_back(Name() + (Owner() ? "*" : ""));
-  }
+  ~TNoted() override { log_.push_back(Name() + (Owner() ? "*" : "")); }
 
  private:
   std::vector<std::string>& log_;

@@ -41,8 +41,8 @@ TEST_F(MouseTest, ThePressedControlKeepsTheMouseUntilEveryButtonIsUp) {
   form.MouseUp(mbRight, 0, 120, 20);
   EXPECT_EQ(form.MouseCapture(), nullptr);
   form.MouseMove(0, 120, 20);
-  EXPECT_EQ(left->calls, (Calls{"down 5,10 b0", "move 100,10", "move -8,-7", "down 110,10 b1", "up 110,10 b0",
-                                "up 110,10 b1"}));
+  EXPECT_EQ(left->calls,
+            (Calls{"down 5,10 b0", "move 100,10", "move -8,-7", "down 110,10 b1", "up 110,10 b0", "up 110,10 b1"}));
   EXPECT_EQ(right->calls, (Calls{"move 20,10"}));
 }
 
@@ -51,8 +51,8 @@ TEST_F(MouseTest, ADoubleClickCarriesTheFlagAndBothReleasesClick) {
   form.MouseUp(mbLeft, 0, 15, 20);
   form.MouseDown(mbLeft, ssLeft | ssDouble, 15, 20);
   form.MouseUp(mbLeft, 0, 15, 20);
-  EXPECT_EQ(left->calls, (Calls{"down 5,10 b0", "click", "up 5,10 b0", "dblclick", "down 5,10 b0 dbl", "click",
-                                "up 5,10 b0"}));
+  EXPECT_EQ(left->calls,
+            (Calls{"down 5,10 b0", "click", "up 5,10 b0", "dblclick", "down 5,10 b0 dbl", "click", "up 5,10 b0"}));
 }
 
 TEST_F(MouseTest, OnlyTheLeftButtonClicks) {

@@ -187,7 +187,8 @@ TEST_F(LabelTest, ShrinkingRepaintsTheAreaItLeft) {
   const TRect wide = label->BoundsRect();
   label->SetCaption("a");
   form.PaintInvalidated();
-  EXPECT_EQ(CountColor(form.Surface(), Rect(label->BoundsRect().Right, wide.Top, wide.Right, wide.Bottom), clYellow), 0);
+  EXPECT_EQ(CountColor(form.Surface(), Rect(label->BoundsRect().Right, wide.Top, wide.Right, wide.Bottom), clYellow),
+            0);
 }
 
 }  // namespace
