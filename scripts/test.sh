@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# test.sh: installs what is missing, then builds and runs every test: the unit
-# and end-to-end tests, the same tests under AddressSanitizer and
+# test.sh: installs what is missing, checks the sources' format, then builds
+# and runs every test: the unit and end-to-end tests, the same tests under AddressSanitizer and
 # UndefinedBehaviorSanitizer, and a short run of every fuzzer.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -8,6 +8,9 @@ cd "$(dirname "$0")/.."
 
 jobs=$(nproc)
 fuzz_seconds=${FUZZ_SECONDS:-20}
+
+echo "== Source checks"
+./scripts/check-format.sh
 
 echo "== Build and test (RelWithDebInfo)"
 cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
