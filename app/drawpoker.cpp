@@ -1,4 +1,4 @@
-// main.cpp: the program entry: opens the table window and runs it until it closes.
+// drawpoker.cpp: the program entry: opens the table window and runs it until it closes.
 #include "app/Main.h"
 #include "graphics/Resources.h"
 #include "sdl/SdlBackend.h"
