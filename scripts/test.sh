@@ -6,36 +6,33 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 ./scripts/setup.sh
 
-jobs=$(nproc)
+jobs=${JOBS:-$(nproc)}
 fuzz_seconds=${FUZZ_SECONDS:-20}
 
 echo "== Source checks"
 ./scripts/check-format.sh
 
+# The builds are the presets of CMakePresets.json, each in build/<preset>.
 echo "== Build and test (RelWithDebInfo)"
-cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build build/test -j "$jobs"
-ctest --test-dir build/test --output-on-failure -j "$jobs" -LE e2e
+cmake --preset test >/dev/null
+cmake --build --preset test -j "$jobs"
+ctest --preset test -j "$jobs"
 # The end-to-end tests drive the real program against the clock (the first deal
 # within 3 s of the start), so they run one at a time on an otherwise quiet machine.
-ctest --test-dir build/test --output-on-failure -j 1 -L e2e
+ctest --preset e2e
 
 echo "== Build the game as the play command does (Release)"
-cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DDRAWPOKER_TESTS=OFF -DDRAWPOKER_BENCH=OFF >/dev/null
-cmake --build build/release -j "$jobs" --target drawpoker
+cmake --preset release >/dev/null
+cmake --build --preset release -j "$jobs"
 
 echo "== Build and test under ASan and UBSan"
-cmake -S . -B build/asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DDRAWPOKER_SANITIZE=ON -DDRAWPOKER_BENCH=OFF >/dev/null
-cmake --build build/asan -j "$jobs"
-ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
-LSAN_OPTIONS=suppressions=$PWD/tests/lsan.supp:print_suppressions=0 \
-UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-  ctest --test-dir build/asan --output-on-failure -j "$jobs" -LE "e2e|slow"
+cmake --preset asan >/dev/null
+cmake --build --preset asan -j "$jobs"
+ctest --preset asan -j "$jobs"
 
 echo "== Fuzzers (${fuzz_seconds}s each)"
-CC=clang CXX=clang++ cmake -S . -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DDRAWPOKER_FUZZ=ON -DDRAWPOKER_TESTS=OFF -DDRAWPOKER_BENCH=OFF >/dev/null
-cmake --build build/fuzz -j "$jobs"
+cmake --preset fuzz >/dev/null
+cmake --build --preset fuzz -j "$jobs"
 for fuzzer in build/fuzz/fuzz/*/fuzz_*; do
   [ -x "$fuzzer" ] || continue
   name=$(basename "$fuzzer")
