@@ -6,8 +6,8 @@
 
 #include "engine/ChipValue.h"
 #include "engine/HandCategory.h"
-#include "engine/Random.h"
 #include "engine/User.h"
+#include "runtime/Random.h"
 
 namespace {
 

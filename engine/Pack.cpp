@@ -3,7 +3,7 @@
 
 #include <utility>
 
-#include "engine/Random.h"
+#include "runtime/Random.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 #include <algorithm>
 #include <array>
 
-#include "engine/Random.h"
 #include "graphics/Bitmap.h"
+#include "runtime/Random.h"
 #include "ui/Form.h"
 
 namespace {

@@ -15,8 +15,8 @@
 
 #include "TableDriver.h"
 #include "engine/ChipValue.h"
-#include "engine/Random.h"
 #include "engine/Showdown.h"
+#include "runtime/Random.h"
 
 namespace {
 

@@ -9,8 +9,8 @@
 #include "app/Main.h"
 #include "engine/CardCode.h"
 #include "engine/OneBasedArray.h"
-#include "engine/testing/ScriptedRandom.h"
 #include "headless/HeadlessApp.h"
+#include "runtime/testing/ScriptedRandom.h"
 
 // Cards as text: "Js Jd 4c 7h 9s" (values 2..9 T J Q K A, suits s d c h).
 std::vector<TCardCode> Cards(std::string_view text);

@@ -10,7 +10,7 @@
 #include "engine/ChipValue.h"
 #include "engine/Computer.h"
 #include "engine/User.h"
-#include "engine/testing/ScriptedRandom.h"
+#include "runtime/testing/ScriptedRandom.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 
 #include "HandNotation.h"
 #include "engine/Computer.h"
-#include "engine/testing/ScriptedRandom.h"
+#include "runtime/testing/ScriptedRandom.h"
 
 namespace {
 

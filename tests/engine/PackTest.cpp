@@ -9,9 +9,9 @@
 #include "HandNotation.h"
 #include "engine/Computer.h"
 #include "engine/Pack.h"
-#include "engine/Random.h"
 #include "engine/User.h"
-#include "engine/testing/ScriptedRandom.h"
+#include "runtime/Random.h"
+#include "runtime/testing/ScriptedRandom.h"
 
 namespace {
 

@@ -19,8 +19,8 @@
 #include <vector>
 
 #include "app/Main.h"
-#include "engine/Random.h"
 #include "headless/HeadlessApp.h"
+#include "runtime/Random.h"
 
 namespace {
 

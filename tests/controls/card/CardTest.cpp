@@ -6,8 +6,8 @@
 
 #include "TestPictures.h"
 #include "card/Card.h"
-#include "engine/Random.h"
 #include "graphics/Bitmap.h"
+#include "runtime/Random.h"
 #include "ui/Form.h"
 
 namespace {

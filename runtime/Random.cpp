@@ -1,5 +1,5 @@
 // Random.cpp: the program's generator (a Mersenne twister) with unbiased draws in 0..n - 1.
-#include "engine/Random.h"
+#include "runtime/Random.h"
 
 #include <cassert>
 #include <chrono>

@@ -4,8 +4,8 @@
 #include <array>
 #include <stdexcept>
 
-#include "engine/Random.h"
-#include "engine/testing/ScriptedRandom.h"
+#include "runtime/Random.h"
+#include "runtime/testing/ScriptedRandom.h"
 
 TEST(Random, DrawsStayInRangeAndReachEveryValue) {
   SeedRandom(7);

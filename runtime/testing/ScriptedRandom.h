@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-#include "engine/Random.h"
+#include "runtime/Random.h"
 
 struct TScriptedDraw {
   int N;       // the n the code must ask for
