@@ -11,8 +11,11 @@
 
 namespace {
 
-constexpr int32_t PotForCautiousPlay = 220;  // from this pot at the draw on, the computer plays tighter
-constexpr int32_t NoBet = 0;                 // an opening rule that passes
+// From this pot at the draw on, the computer stops picking a rule set at random after the draw and
+// plays its biggest one: it opens with rule B (the largest bets) and answers with rule C (the most
+// raises).
+constexpr int32_t PotForCautiousPlay = 220;
+constexpr int32_t NoBet = 0;  // an opening rule that passes
 
 }  // namespace
 
