@@ -134,7 +134,7 @@ void THemisphereButton::SetBounds(int left, int top, int width, int height) {
   FLastHeight = height;
 }
 
-bool THemisphereButton::InsideFace(int x, int y) const {
+bool THemisphereButton::HitTest(int x, int y) const {
   const int bevels = (FBevelOuter != hbNone ? 1 : 0) + (FBevelInner != hbNone ? 1 : 0);
   const double inset = static_cast<double>(FBevelWidth) * bevels;
   const double halfW = Width() / 2.0;
@@ -388,36 +388,29 @@ void THemisphereButton::PaintSteps(TBitmap& background, TBitmap& foreground, TBi
 // [SECTION] Presses
 
 void THemisphereButton::MouseDown(TMouseButton button, TShiftState shift, int x, int y) {
-  if (!Enabled() || !InsideFace(x, y)) return;
-  OnMouseDown(this, button, shift, x, y);
+  if (!HitTest(x, y)) return;
+  TGraphicControl::MouseDown(button, shift, x, y);
   if (button != mbLeft) return;
-  FTracking = true;
   FDownAtPress = FDown;
   SetDown(true);
-  if (shift & ssDouble) OnDblClick(this);
+  if (shift & ssDouble) TGraphicControl::DblClick();
 }
 
 void THemisphereButton::MouseMove(TShiftState shift, int x, int y) {
   // SetDown compares first, so only a crossing of the face edge repaints.
-  if (FTracking && !FDownAtPress) SetDown(InsideFace(x, y));
-  OnMouseMove(this, shift, x, y);
+  if (Pressing() && !FDownAtPress) SetDown(HitTest(x, y));
+  TGraphicControl::MouseMove(shift, x, y);
 }
 
-void THemisphereButton::MouseUp(TMouseButton button, TShiftState shift, int x, int y) {
-  if (FTracking) {
-    FTracking = false;
-    if (InsideFace(x, y)) {
-      // The handler runs while the button still shows pressed.
-      OnClick(this);
-      if (FGroupIndex == 0) {
-        SetDown(false);
-      } else if (FAllowAllUp || !FDownAtPress) {
-        ForEachInGroup([this](THemisphereButton& b) {
-          if (&b != this) b.SetDown(false);
-        });
-        SetDown(!FDownAtPress);
-      }
-    }
+// The click's handler has run while the button still showed pressed.
+void THemisphereButton::PressEnded(bool clicked) {
+  if (!clicked) return;
+  if (FGroupIndex == 0) {
+    SetDown(false);
+  } else if (FAllowAllUp || !FDownAtPress) {
+    ForEachInGroup([this](THemisphereButton& b) {
+      if (&b != this) b.SetDown(false);
+    });
+    SetDown(!FDownAtPress);
   }
-  OnMouseUp(this, button, shift, x, y);
 }

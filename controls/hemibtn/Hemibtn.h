@@ -74,7 +74,9 @@ class THemisphereButton : public TGraphicControl {
   void SetNumGlyphs(int value);
 
   // The point (control coordinates) is on the face inside the bevels, where presses count.
-  bool InsideFace(int x, int y) const;
+  bool HitTest(int x, int y) const override;
+  // Shows the button down while its key is held.
+  void ShowKeyPress(bool held) override { SetDown(held); }
 
   // Synthesises the three pictures from the current settings; does nothing while loading.
   void RebuildImages();
@@ -86,17 +88,13 @@ class THemisphereButton : public TGraphicControl {
   void Paint() override;
   void DefineProperties(TFiler& filer) override;
 
-  // The button's own events; the control's events of the same names stay unassigned.
-  TNotifyEvent OnClick;
-  TNotifyEvent OnDblClick;
-  TMouseEvent OnMouseDown;
-  TMouseMoveEvent OnMouseMove;
-  TMouseEvent OnMouseUp;
-
  protected:
+  // A press off the face is no press of the button: not even OnMouseDown fires.
   void MouseDown(TMouseButton button, TShiftState shift, int x, int y) override;
   void MouseMove(TShiftState shift, int x, int y) override;
-  void MouseUp(TMouseButton button, TShiftState shift, int x, int y) override;
+  // The double click is reported from MouseDown, once the press shows.
+  void DblClick() override {}
+  void PressEnded(bool clicked) override;
 
  private:
   THemisphereAppearance Appearance() const;
@@ -119,8 +117,7 @@ class THemisphereButton : public TGraphicControl {
   int FNumGlyphs = 1;
   int FGlyphIndex = 1;
   bool FGlyphValid = false;
-  bool FTracking = false;
-  bool FDownAtPress = false;
+  bool FDownAtPress = false;  // Down when the press being followed began
   bool FDown = false;
   bool FAllowAllUp = false;
   bool FFaceShaded = true;

@@ -136,7 +136,8 @@ void TControl::FontObjectChanged() {
 void TControl::FontChanged() { Invalidate(); }
 
 void TControl::HandleMouseDown(TMouseButton button, TShiftState shift, int x, int y) {
-  if (button == mbLeft) {
+  if (!enabled_) return;
+  if (button == mbLeft && HitTest(x, y)) {
     // The second press of a double click counts as a click on release too,
     // so quick repeated clicks each act.
     clicked_ = true;
@@ -150,7 +151,9 @@ void TControl::HandleMouseMove(TShiftState shift, int x, int y) { MouseMove(shif
 void TControl::HandleMouseUp(TMouseButton button, TShiftState shift, int x, int y) {
   if (button == mbLeft && clicked_) {
     clicked_ = false;
-    if (ClientRect().Contains(x, y)) Click();
+    const bool clicked = HitTest(x, y);
+    if (clicked) Click();
+    PressEnded(clicked);
   }
   MouseUp(button, shift, x, y);
 }

@@ -73,12 +73,21 @@ class TControl : public TComponent {
   // Marks the control's area on its parent for repainting.
   void Invalidate();
 
+  // Whether a point (control coordinates) is on the control, where presses
+  // count: the whole rectangle; a control of another shape narrows it.
+  virtual bool HitTest(int x, int y) const { return ClientRect().Contains(x, y); }
+
   // Mouse input in control coordinates, delivered by the parent form. They
-  // keep the base click rules (a left press and release inside the control is
-  // a click; a double click also calls DblClick) and call the virtual handlers.
+  // keep the base click rules (a left press and release on the control, as
+  // HitTest says, is a click; a double click also calls DblClick) and call the
+  // virtual handlers. A disabled control takes no press.
   void HandleMouseDown(TMouseButton button, TShiftState shift, int x, int y);
   void HandleMouseMove(TShiftState shift, int x, int y);
   void HandleMouseUp(TMouseButton button, TShiftState shift, int x, int y);
+
+  // Shown while a key bound to the control (TForm::BindKey) is held; the base
+  // has no pressed look.
+  virtual void ShowKeyPress(bool /*held*/) {}
 
   TNotifyEvent OnClick;
   TNotifyEvent OnDblClick;
@@ -92,6 +101,11 @@ class TControl : public TComponent {
   virtual void MouseDown(TMouseButton button, TShiftState shift, int x, int y);  // fires OnMouseDown
   virtual void MouseMove(TShiftState shift, int x, int y);                       // fires OnMouseMove
   virtual void MouseUp(TMouseButton button, TShiftState shift, int x, int y);    // fires OnMouseUp
+  // A followed left press ended: `clicked` when it was released on the control
+  // (after Click ran), false when released elsewhere or cancelled.
+  virtual void PressEnded(bool /*clicked*/) {}
+  // A left press on the control is being followed until its release.
+  bool Pressing() const { return clicked_; }
   // The font-changed notification; the base invalidates the control.
   virtual void FontChanged();
   // Called after the parent changed (attach and detach).

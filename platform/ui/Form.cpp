@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "core/SysUtils.h"
 #include "ui/GraphicControl.h"
 
 namespace {
@@ -214,9 +215,44 @@ void TForm::CancelMouseCapture() {
   buttons_down_ = 0;
 }
 
-void TForm::KeyDown(TKey key, TShiftState shift) { OnKeyDown(this, key, shift); }
+void TForm::KeyDown(TKey key, TShiftState shift) {
+  OnKeyDown(this, key, shift);
+  if (key != 0) PressBoundControl(key);
+}
 
-void TForm::KeyUp(TKey key, TShiftState shift) { OnKeyUp(this, key, shift); }
+void TForm::KeyUp(TKey key, TShiftState shift) {
+  OnKeyUp(this, key, shift);
+  if (key != 0) ReleaseBoundControl(key);
+}
+
+void TForm::BindKey(TKey key, TControl& control) {
+  // Only the form's own controls: it forgets a binding when its control leaves.
+  if (control.Parent() != this) throw EInvalidOperation("Control '" + control.Name() + "' is not on the form");
+  key_bindings_[key] = &control;
+}
+
+TControl* TForm::BoundControl(TKey key) const {
+  auto it = key_bindings_.find(key);
+  return it == key_bindings_.end() ? nullptr : it->second;
+}
+
+void TForm::PressBoundControl(TKey key) {
+  TControl* control = BoundControl(key);
+  // The key's repeats while it is held, and a second bound key, change nothing.
+  if (!control || !control->Visible() || !control->Enabled() || key_pressed_) return;
+  key_pressed_ = control;
+  control->ShowKeyPress(true);
+}
+
+void TForm::ReleaseBoundControl(TKey key) {
+  TControl* control = key_pressed_;
+  if (!control || BoundControl(key) != control) return;
+  key_pressed_ = nullptr;
+  // The handler runs while the control still shows pressed.
+  if (control->Visible() && control->Enabled()) control->Click();
+  // The handler may have freed the control.
+  if (std::find(controls_.begin(), controls_.end(), control) != controls_.end()) control->ShowKeyPress(false);
+}
 
 TCursor TForm::CurrentCursor() const {
   TControl* under = ControlAtPos(pointer_.X, pointer_.Y);
@@ -250,6 +286,8 @@ void TForm::RemoveControl(TControl* control) {
   if (it == controls_.end()) return;
   controls_.erase(it);
   if (capture_ == control) capture_ = nullptr;
+  if (key_pressed_ == control) key_pressed_ = nullptr;
+  std::erase_if(key_bindings_, [control](const auto& binding) { return binding.second == control; });
   if (IsDestroying()) return;
   if (control->Visible()) InvalidateRect(control->BoundsRect());
   UpdateHoverCursor();

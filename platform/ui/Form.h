@@ -90,8 +90,15 @@ class TForm : public TComponent {
   void MouseDown(TMouseButton button, TShiftState shift, int x, int y);
   void MouseMove(TShiftState shift, int x, int y);
   void MouseUp(TMouseButton button, TShiftState shift, int x, int y);
+  // Keys go to OnKeyDown and OnKeyUp first; a handler that sets the key to 0
+  // keeps it from the key bindings.
   void KeyDown(TKey key, TShiftState shift);
   void KeyUp(TKey key, TShiftState shift);
+  // Makes `key` act as a click on `control`: while the key is held the control
+  // shows pressed (TControl::ShowKeyPress), and the release clicks it, unless
+  // the control was hidden or disabled meanwhile. A hidden or disabled control
+  // ignores its key, and one bound key is followed at a time.
+  void BindKey(TKey key, TControl& control);
   TControl* ControlAtPos(int x, int y) const;
   TControl* MouseCapture() const { return capture_; }
   // Forgets the pressed buttons and the capture, for when the releases will
@@ -124,6 +131,9 @@ class TForm : public TComponent {
   // The control that gets a mouse event at (x, y): the captured one, else the
   // one under the pointer; nullptr when that one may take no input.
   TControl* MouseTarget(int x, int y) const;
+  TControl* BoundControl(TKey key) const;
+  void PressBoundControl(TKey key);
+  void ReleaseBoundControl(TKey key);
 
   TBitmap surface_;
   TColor color_ = clBtnFace;
@@ -134,6 +144,8 @@ class TForm : public TComponent {
   std::vector<TRect> changed_;
   std::map<std::string, std::any> methods_;
   TControl* capture_ = nullptr;
+  std::map<TKey, TControl*> key_bindings_;
+  TControl* key_pressed_ = nullptr;  // shown pressed by its bound key
   TShiftState buttons_down_ = 0;
   TPoint pointer_{-1, -1};
   TCursor cursor_shown_ = crDefault;

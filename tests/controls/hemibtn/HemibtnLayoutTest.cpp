@@ -258,10 +258,14 @@ TEST_F(LayoutTest, RoundTripKeepsThePicturesAndSettings) {
   EXPECT_EQ(readDeal.ImageMask().GetPixel(29, 28), clBlack);
   EXPECT_EQ(readDeal.ImageMask().GetPixel(0, 0), clWhite);
 
-  // The published OnClick is the button's own event.
+  // The published OnClick is the event a click on the face fires.
   readDeal.OnClick(&readDeal);
   EXPECT_EQ(clicks_, 1);
-  EXPECT_FALSE(static_cast<bool>(static_cast<TControl&>(readDeal).OnClick));
+  const int x = readDeal.Left() + readDeal.Width() / 2;
+  const int y = readDeal.Top() + readDeal.Height() / 2;
+  copy.MouseDown(mbLeft, ssLeft, x, y);
+  copy.MouseUp(mbLeft, 0, x, y);
+  EXPECT_EQ(clicks_, 2);
 }
 
 TEST_F(LayoutTest, EveryOwnValueIsWrittenAndThePicturesLast) {

@@ -412,7 +412,7 @@ TEST_F(ButtonTest, AllowAllUpIsSharedByTheGroup) {
   EXPECT_FALSE(b.AllowAllUp());
 }
 
-TEST_F(ButtonTest, InsideFaceIsTheEllipseInsideTheBevels) {
+TEST_F(ButtonTest, HitTestIsTheEllipseInsideTheBevels) {
   THemisphereButton& b = AddButton(10, 10, 58, 56);
   struct TCase {
     int X, Y;
@@ -422,19 +422,19 @@ TEST_F(ButtonTest, InsideFaceIsTheEllipseInsideTheBevels) {
   for (const TCase& c : {TCase{29, 2, true}, TCase{29, 1, false}, TCase{0, 0, false}, TCase{57, 55, false},
                          TCase{29, 28, true}, TCase{2, 28, true}, TCase{1, 28, false}, TCase{56, 28, true},
                          TCase{57, 28, false}, TCase{29, 54, true}, TCase{29, 55, false}}) {
-    EXPECT_EQ(b.InsideFace(c.X, c.Y), c.Inside) << c.X << "," << c.Y;
+    EXPECT_EQ(b.HitTest(c.X, c.Y), c.Inside) << c.X << "," << c.Y;
   }
   // Two bevels of 3: semi-axes 23 and 22.
   b.SetBevelInner(hbRaised);
   b.SetBevelWidth(3);
-  EXPECT_TRUE(b.InsideFace(29, 6));
-  EXPECT_FALSE(b.InsideFace(29, 5));
+  EXPECT_TRUE(b.HitTest(29, 6));
+  EXPECT_FALSE(b.HitTest(29, 5));
   // No face left inside the bevels: nothing counts.
   b.SetBounds(10, 10, 12, 40);
-  EXPECT_FALSE(b.InsideFace(6, 20));
+  EXPECT_FALSE(b.HitTest(6, 20));
   b.SetBevelOuter(hbNone);
   b.SetBevelInner(hbNone);
-  EXPECT_TRUE(b.InsideFace(6, 20));
+  EXPECT_TRUE(b.HitTest(6, 20));
 }
 
 // ---------------------------------------------------------------------------
@@ -572,10 +572,12 @@ TEST_F(ButtonTest, DoubleClickEventOrder) {
   Press(b, 29, 28, mbLeft, ssDouble);
   Release(b, 29, 28);
   EXPECT_EQ(log, (Log{"Down", "Click", "Up", "Down", "DblClick", "Click", "Up"}));
-  // The control's own events are not used.
-  const TControl& base = b;
-  EXPECT_FALSE(static_cast<bool>(base.OnClick));
-  EXPECT_FALSE(static_cast<bool>(base.OnDblClick));
+  // The button's events are the control's: a handler set through the control fires, once a click.
+  TControl& base = b;
+  int clicks = 0;
+  base.OnClick = [&clicks](TObject*) { ++clicks; };
+  Click(b);
+  EXPECT_EQ(clicks, 1);
 }
 
 TEST_F(ButtonTest, GroupedButtonsLatch) {

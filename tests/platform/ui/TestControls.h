@@ -24,6 +24,8 @@ class TPatch : public TGraphicControl {
     Canvas().FillRect(ClientRect());
   }
 
+  void ShowKeyPress(bool held) override { calls.push_back(held ? "key look on" : "key look off"); }
+
   int paints = 0;
   std::vector<TRect> clips;
   std::vector<std::string> calls;  // "down 3,4 b0 s8", "click", ...
