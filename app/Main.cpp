@@ -1,6 +1,7 @@
 // Main.cpp: the card table: dealing, betting exchanges, the draw, the showdown and their animations.
 #include "app/Main.h"
 
+#include <array>
 #include <string>
 
 #include "core/SysUtils.h"
@@ -18,9 +19,27 @@ constexpr int kAnte = 10;
 const char* const kTitleCaption = "ZINDLE'S DRAW POKER";
 const char* const kHoldCaption = "   Click on cards you want to keep";
 
+// The chips' values, smallest first: FChips[1..5] and their captions.
+constexpr std::array<std::int32_t, 5> kChipValues = {10, 20, 50, 100, 200};
+constexpr int kChipCount = static_cast<int>(kChipValues.size());
+constexpr std::int32_t kSmallestChip = kChipValues[0];
+
+// Card control positions: the user's row is 1..5, the computer's 6..10.
+constexpr int kHandSize = 5;
+constexpr int kFirstUserCard = 1;
+constexpr int kFirstComputerCard = kFirstUserCard + kHandSize;
+constexpr int kLastCard = 2 * kHandSize;
+
+// The engine's values run from the two (0) to the ace (12); the card control's
+// from the ace (1) to the king (13).
+constexpr std::uint8_t kEngineAce = 12;
+constexpr int kControlAce = 1;
+
 // The card control's value for an engine card value: 0 (two) .. 11 (king) are
-// 2 .. 13, the ace (12) is 1.
-int ControlValue(std::uint8_t engineValue) { return engineValue == 12 ? 1 : engineValue + 2; }
+// 2 .. 13, the ace is 1.
+int ControlValue(std::uint8_t engineValue) { return engineValue == kEngineAce ? kControlAce : engineValue + 2; }
+
+int FirstPosition(TCardRow row) { return row == TCardRow::User ? kFirstUserCard : kFirstComputerCard; }
 
 template <class T>
 T* Bound(TForm& form, const char* name) {
@@ -65,8 +84,8 @@ void TFormDrawPoker::ReadLayout(std::span<const std::uint8_t> layout) {
   RegisterTableClasses();
   ReadComponent(layout, *this);
   BindComponents();
+  BindButtonKeys();
   OnKeyDown = TKeyEvent([this](TObject* s, TKey& k, TShiftState sh) { FormKeyDown(s, k, sh); });
-  OnKeyUp = TKeyEvent([this](TObject* s, TKey& k, TShiftState sh) { FormKeyUp(s, k, sh); });
   FormDrawPoker = this;
 }
 
@@ -91,7 +110,7 @@ void TFormDrawPoker::RegisterMethods() {
 
 void TFormDrawPoker::BindComponents() {
   TCard** cards[] = {&Card1, &Card2, &Card3, &Card4, &Card5, &Card6, &Card7, &Card8, &Card9, &Card10};
-  for (int i = 0; i < 10; ++i) *cards[i] = Bound<TCard>(*this, ("Card" + std::to_string(i + 1)).c_str());
+  for (int i = 0; i < kLastCard; ++i) *cards[i] = Bound<TCard>(*this, ("Card" + std::to_string(i + 1)).c_str());
   Scroll = Bound<TALScrollingText>(*this, "Scroll");
   HemBtnDeal = Bound<THemisphereButton>(*this, "HemBtnDeal");
   HemBtnCall = Bound<THemisphereButton>(*this, "HemBtnCall");
@@ -106,7 +125,7 @@ void TFormDrawPoker::BindComponents() {
   HemBtnBet = Bound<THemisphereButton>(*this, "HemBtnBet");
   HemBtnRaize = Bound<THemisphereButton>(*this, "HemBtnRaize");
   TLabel** held[] = {&LblHeld1, &LblHeld2, &LblHeld3, &LblHeld4, &LblHeld5};
-  for (int i = 0; i < 5; ++i) *held[i] = Bound<TLabel>(*this, ("LblHeld" + std::to_string(i + 1)).c_str());
+  for (int i = 0; i < kHandSize; ++i) *held[i] = Bound<TLabel>(*this, ("LblHeld" + std::to_string(i + 1)).c_str());
   LblComputerBet = Bound<TLabel>(*this, "LblComputerBet");
   LblPot = Bound<TLabel>(*this, "LblPot");
   DealTimer = Bound<TTimer>(*this, "DealTimer");
@@ -119,9 +138,9 @@ void TFormDrawPoker::BindComponents() {
 
 void TFormDrawPoker::FormCreate(TObject*) {
   TCard* cards[] = {Card1, Card2, Card3, Card4, Card5, Card6, Card7, Card8, Card9, Card10};
-  for (int i = 1; i <= 10; ++i) FCardControls[i] = cards[i - 1];
+  for (int i = 1; i <= kLastCard; ++i) FCardControls[i] = cards[i - 1];
   THemisphereButton* chips[] = {HemBtn10, HemBtn20, HemBtn50, HemBtn100, HemBtn200};
-  for (int i = 1; i <= 5; ++i) FChips[i] = chips[i - 1];
+  for (int i = 1; i <= kChipCount; ++i) FChips[i] = chips[i - 1];
   Scroll->SetText("0");
   FHandNo = -1;
   FPack = std::make_unique<TPack>();
@@ -147,8 +166,8 @@ void TFormDrawPoker::HemBtnDealClick(TObject*) {
   LblComputerBet->SetCaption("");
   HideActionButtons();
   ResetChips();
-  for (int i = 6; i <= 10; ++i) FCardControls[i]->SetShowDeck(true);
-  FRevealIndex = IsEvenHand() ? 6 : 1;
+  for (int i = kFirstComputerCard; i <= kLastCard; ++i) FCardControls[i]->SetShowDeck(true);
+  FRevealIndex = IsEvenHand() ? kFirstComputerCard : kFirstUserCard;
   FPack->Shuffle();
   FUser->Deal(*FPack);
   FUser->SetMoney(FUser->FMoney - kAnte);
@@ -156,36 +175,39 @@ void TFormDrawPoker::HemBtnDealClick(TObject*) {
   FComputer->Deal(*FPack);
   FPot = 2 * kAnte;
   LblPot->SetCaption(IntToStr(FPot));
-  ShowHand(*FUser);
-  ShowHand(*FComputer);
+  ShowHand(*FUser, TCardRow::User);
+  ShowHand(*FComputer, TCardRow::Computer);
   DealTimer->SetEnabled(true);
 }
 
+// The cards show one at a time, from the two rows in turn: on an even hand
+// 6 1 7 2 .. 10 5, on an odd hand 1 6 2 7 .. 5 10.
 void TFormDrawPoker::DealTimerTimer(TObject*) {
-  if (FRevealIndex > 10) {
+  if (FRevealIndex > kLastCard) {
     OpenExchange();
     DealTimer->SetEnabled(false);
     return;
   }
   FCardControls[FRevealIndex]->SetVisible(true);
+  const bool userCard = FRevealIndex < kFirstComputerCard;
   if (IsEvenHand())
-    FRevealIndex += FRevealIndex < 6 ? 6 : -5;
+    FRevealIndex += userCard ? kHandSize + 1 : -kHandSize;
   else
-    FRevealIndex += (FRevealIndex < 6 || FRevealIndex == 10) ? 5 : -4;
+    FRevealIndex += (userCard || FRevealIndex == kLastCard) ? kHandSize : -(kHandSize - 1);
 }
 
-void TFormDrawPoker::ShowHand(const TPokerPlayer& player) {
-  const int offset = dynamic_cast<const TUserPlayer*>(&player) ? 0 : 5;
-  for (int i = 1; i <= 5; ++i)
-    FCardControls[i + offset]->SetCard(ControlValue(player.CardValue(i)), player.CardSuit(i));
+void TFormDrawPoker::ShowHand(const TPokerPlayer& player, TCardRow row) {
+  const int first = FirstPosition(row);
+  for (int i = 1; i <= kHandSize; ++i)
+    FCardControls[first + i - 1]->SetCard(ControlValue(player.CardValue(i)), player.CardSuit(i));
 }
 
 void TFormDrawPoker::RevealComputerCards() {
-  for (int i = 6; i <= 10; ++i) FCardControls[i]->SetShowDeck(false);
+  for (int i = kFirstComputerCard; i <= kLastCard; ++i) FCardControls[i]->SetShowDeck(false);
 }
 
 void TFormDrawPoker::HideAllCards() {
-  for (int i = 1; i <= 10; ++i) FCardControls[i]->SetVisible(false);
+  for (int i = 1; i <= kLastCard; ++i) FCardControls[i]->SetVisible(false);
 }
 
 // ---------------------------------------------------------------------------
@@ -218,17 +240,17 @@ void TFormDrawPoker::ShowCallFoldRaise() {
 }
 
 void TFormDrawPoker::ResetChips() {
-  ChipValue = 10;
+  ChipValue = kSmallestChip;
   FChips[1]->SetFaceColor(clRed);
-  for (int i = 2; i <= 5; ++i) FChips[i]->SetFaceColor(clYellow);
-  for (int i = 1; i <= 5; ++i) ShowButton(FChips[i]);
+  for (int i = 2; i <= kChipCount; ++i) FChips[i]->SetFaceColor(clYellow);
+  for (int i = 1; i <= kChipCount; ++i) ShowButton(FChips[i]);
   // The 10 chip is the chosen one after every deal, as its colour says; a
   // choice left over from the hand before would hide chips for no reason.
   FChosenChip = FChips[1];
 }
 
 void TFormDrawPoker::HemBtn10Click(TObject* sender) {
-  for (int i = 1; i <= 5; ++i) FChips[i]->SetFaceColor(FChips[i] == sender ? clRed : clYellow);
+  for (int i = 1; i <= kChipCount; ++i) FChips[i]->SetFaceColor(FChips[i] == sender ? clRed : clYellow);
   auto* chip = dynamic_cast<THemisphereButton*>(sender);
   ChipValue = StrToInt(chip->Caption());
   FChosenChip = chip;
@@ -236,20 +258,14 @@ void TFormDrawPoker::HemBtn10Click(TObject* sender) {
 
 void TFormDrawPoker::SelectComputerChip() {
   const std::int32_t amount = FComputer->FRaised ? FComputer->FRaise : FComputer->FBet;
-  THemisphereButton* chip = nullptr;
-  switch (amount) {
-    case 20: chip = HemBtn20; break;
-    case 50: chip = HemBtn50; break;
-    case 100: chip = HemBtn100; break;
-    case 200: chip = HemBtn200; break;
-    default: break;
-  }
-  if (chip) HemBtn10Click(chip);
+  // An amount of the smallest chip, or of no chip, leaves the choice as it is.
+  for (int i = 2; i <= kChipCount; ++i)
+    if (amount == kChipValues[static_cast<std::size_t>(i - 1)]) HemBtn10Click(FChips[i]);
   HideSmallerChips();
 }
 
 void TFormDrawPoker::HideSmallerChips() {
-  for (int i = 1; i <= 5; ++i) {
+  for (int i = 1; i <= kChipCount; ++i) {
     if (FChips[i] == FChosenChip) break;
     HideButton(FChips[i]);
   }
@@ -286,14 +302,14 @@ void TFormDrawPoker::AddToPot(const TPokerPlayer& player) {
 
 void TFormDrawPoker::ComputerOpens() {
   FComputer->OpenBet(*FUser);
-  if (FComputer->FBet > 10) SelectComputerChip();
+  if (FComputer->FBet > kSmallestChip) SelectComputerChip();
   ShowComputerAction();
   AddToPot(*FComputer);
 }
 
 void TFormDrawPoker::ComputerAnswers() {
   FComputer->Answer(*FUser);
-  if (FComputer->FBet > 10) SelectComputerChip();
+  if (FComputer->FBet > kSmallestChip) SelectComputerChip();
   ShowComputerAction();
   AddToPot(*FComputer);
 }
@@ -346,7 +362,7 @@ void TFormDrawPoker::HemBtnBetClick(TObject* sender) {
   else
     FUser->Bet(ChipValue);
   HideActionButtons();
-  if (FUser->FBet > 10) HideSmallerChips();
+  if (FUser->FBet > kSmallestChip) HideSmallerChips();
   AddToPot(*FUser);
   ShowBankroll();
   ComputerAnswers();
@@ -382,7 +398,7 @@ void TFormDrawPoker::HemBtnFoldClick(TObject*) {
 void TFormDrawPoker::StartHold() {
   HideActionButtons();
   ShowButton(HemBtnDraw);
-  for (int i = 1; i <= 5; ++i) FCardControls[i]->SetCursor(crHandPoint);
+  for (int i = kFirstUserCard; i <= kHandSize; ++i) FCardControls[i]->SetCursor(crHandPoint);
   if (!IsEvenHand()) SetCaption(kHoldCaption);
 }
 
@@ -398,7 +414,7 @@ void TFormDrawPoker::ToggleHeld(int position) {
 }
 
 void TFormDrawPoker::Card1Click(TObject* sender) {
-  for (int k = 1; k <= 5; ++k)
+  for (int k = kFirstUserCard; k <= kHandSize; ++k)
     if (FCardControls[k] == sender) ToggleHeld(k);
 }
 
@@ -407,17 +423,17 @@ void TFormDrawPoker::HemBtnDrawClick(TObject*) {
   HideButton(HemBtnDraw);
   SetCaption(kTitleCaption);
   LblComputerBet->SetCaption("");
-  for (int k = 1; k <= 5; ++k) {
+  for (int k = 1; k <= kHandSize; ++k) {
     if (!HeldLabel(k)->Visible()) {
       FUser->ReplaceCard(k);
       FCardControls[k]->SetVisible(false);
     }
   }
-  for (int k = 1; k <= 5; ++k) HeldLabel(k)->SetVisible(false);
-  FRevealIndex = 1;
-  ShowHand(*FUser);
+  for (int k = 1; k <= kHandSize; ++k) HeldLabel(k)->SetVisible(false);
+  FRevealIndex = kFirstUserCard;
+  ShowHand(*FUser, TCardRow::User);
   UserDrawTimer->SetEnabled(true);
-  for (int i = 1; i <= 5; ++i) FCardControls[i]->SetCursor(crDefault);
+  for (int i = kFirstUserCard; i <= kHandSize; ++i) FCardControls[i]->SetCursor(crDefault);
   OpenExchange();
 }
 
@@ -432,12 +448,12 @@ bool TFormDrawPoker::RevealNextCard(int last) {
 }
 
 void TFormDrawPoker::UserDrawTimerTimer(TObject*) {
-  if (!RevealNextCard(5)) FinishUserDraw();
+  if (!RevealNextCard(kHandSize)) FinishUserDraw();
 }
 
 void TFormDrawPoker::FinishUserDraw() {
-  FUser->SortCards(1, 5);
-  ShowHand(*FUser);
+  FUser->SortCards(1, kHandSize);
+  ShowHand(*FUser, TCardRow::User);
   FUser->Evaluate();
   UserDrawTimer->SetEnabled(false);
   if (!IsEvenHand()) StartComputerDraw();
@@ -447,14 +463,14 @@ void TFormDrawPoker::StartComputerDraw() {
   FComputer->FPotAtDraw = FPot;
   FComputer->Draw();
   const int changed = FComputer->FChanged;
-  for (int i = 1; i <= changed; ++i) FCardControls[5 + i]->SetVisible(false);
-  FRevealIndex = 6;
+  for (int i = 0; i < changed; ++i) FCardControls[kFirstComputerCard + i]->SetVisible(false);
+  FRevealIndex = kFirstComputerCard;
   ComputerDrawTimer->SetEnabled(true);
   if (IsEvenHand()) StartHold();
 }
 
 void TFormDrawPoker::ComputerDrawTimerTimer(TObject*) {
-  if (!RevealNextCard(10)) FinishComputerDraw();
+  if (!RevealNextCard(kLastCard)) FinishComputerDraw();
 }
 
 void TFormDrawPoker::FinishComputerDraw() {
@@ -462,9 +478,9 @@ void TFormDrawPoker::FinishComputerDraw() {
   std::string caption = "   Computer has changed " + IntToStr(changed) + (changed == 1 ? " card." : " cards.");
   if (IsEvenHand()) caption += kHoldCaption;
   SetCaption(caption);
-  FComputer->SortCards(1, 5);
+  FComputer->SortCards(1, kHandSize);
   FComputer->Evaluate();
-  ShowHand(*FComputer);
+  ShowHand(*FComputer, TCardRow::Computer);
   ComputerDrawTimer->SetEnabled(false);
 }
 
@@ -508,51 +524,33 @@ void TFormDrawPoker::Showdown() {
 }
 
 // ---------------------------------------------------------------------------
-// Keyboard play: each key acts exactly as a click on its button would, and
-// only while that button is visible and enabled.
+// Keyboard play: each button's key acts exactly as a click on it would, and
+// only while it is visible and enabled (the form's key bindings); the number
+// and arrow keys are the table's own.
 
-THemisphereButton* TFormDrawPoker::ButtonForKey(TKey key) const {
-  switch (key) {
-    case 'D': return HemBtnDeal;
-    case VK_RETURN: return HemBtnDraw;
-    case 'P': return HemBtnPass;
-    case 'B': return HemBtnBet;
-    case 'C': return HemBtnCall;
-    case 'R': return HemBtnRaize;
-    case 'F': return HemBtnFold;
-    default: return nullptr;
-  }
+void TFormDrawPoker::BindButtonKeys() {
+  BindKey('D', *HemBtnDeal);
+  BindKey(VK_RETURN, *HemBtnDraw);
+  BindKey('P', *HemBtnPass);
+  BindKey('B', *HemBtnBet);
+  BindKey('C', *HemBtnCall);
+  BindKey('R', *HemBtnRaize);
+  BindKey('F', *HemBtnFold);
 }
 
 void TFormDrawPoker::FormKeyDown(TObject*, TKey& key, TShiftState) {
-  if (key >= '1' && key <= '5') {
+  if (key >= '1' && key <= '0' + kHandSize) {
     ToggleHeld(key - '0');
-    return;
-  }
-  if (key == VK_LEFT || key == VK_RIGHT) {
+  } else if (key == VK_LEFT || key == VK_RIGHT) {
     ChooseNeighbourChip(key == VK_LEFT ? -1 : 1);
-    return;
   }
-  THemisphereButton* button = ButtonForKey(key);
-  if (!button || !button->Visible() || !button->Enabled() || key_pressed_button_) return;
-  // Shown pressed while the key is held; the click comes with the release.
-  key_pressed_button_ = button;
-  button->SetDown(true);
-}
-
-void TFormDrawPoker::FormKeyUp(TObject*, TKey& key, TShiftState) {
-  THemisphereButton* button = key_pressed_button_;
-  if (!button || ButtonForKey(key) != button) return;
-  key_pressed_button_ = nullptr;
-  if (button->Visible() && button->Enabled()) button->OnClick(button);
-  button->SetDown(false);
 }
 
 void TFormDrawPoker::ChooseNeighbourChip(int step) {
   int current = 1;
-  for (int i = 1; i <= 5; ++i)
+  for (int i = 1; i <= kChipCount; ++i)
     if (FChips[i] == FChosenChip) current = i;
-  for (int i = current + step; i >= 1 && i <= 5; i += step) {
+  for (int i = current + step; i >= 1 && i <= kChipCount; i += step) {
     THemisphereButton* chip = FChips[i];
     if (chip->Visible() && chip->Enabled()) {
       HemBtn10Click(chip);

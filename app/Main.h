@@ -22,6 +22,9 @@ inline constexpr const char* kTableLayoutResource = "TFORMDRAWPOKER";
 // Registers every class the table's layout creates; safe to call more than once.
 void RegisterTableClasses();
 
+// The two rows of card controls: the user's (positions 1..5) and the computer's (6..10).
+enum class TCardRow { User, Computer };
+
 class TFormDrawPoker : public TForm {
  public:
   // Reads the table's layout from the program's resources.
@@ -71,8 +74,9 @@ class TFormDrawPoker : public TForm {
   // The window's events and the handlers the layout names.
   void FormCreate(TObject* sender);
   void FormDestroy(TObject* sender);
+  // The table's own keys: 1 to 5 hold cards, Left and Right choose chips. The
+  // keys of the buttons are bound to them (BindButtonKeys).
   void FormKeyDown(TObject* sender, TKey& key, TShiftState shift);
-  void FormKeyUp(TObject* sender, TKey& key, TShiftState shift);
   void HemBtnDealClick(TObject* sender);
   void DealTimerTimer(TObject* sender);
   void HemBtnPassClick(TObject* sender);
@@ -87,7 +91,7 @@ class TFormDrawPoker : public TForm {
 
   // Table operations.
   bool IsEvenHand() const { return (FHandNo & 1) == 0; }
-  void ShowHand(const TPokerPlayer& player);
+  void ShowHand(const TPokerPlayer& player, TCardRow row);
   void RevealComputerCards();
   void HideAllCards();
   void ShowButton(THemisphereButton* button);
@@ -124,6 +128,7 @@ class TFormDrawPoker : public TForm {
   void RegisterMethods();
   void ReadLayout(std::span<const std::uint8_t> layout);
   void BindComponents();
+  void BindButtonKeys();
   void ComputerOpens();
   void ComputerAnswers();
   void OpenExchange();
@@ -133,11 +138,8 @@ class TFormDrawPoker : public TForm {
   void FinishUserDraw();
   void FinishComputerDraw();
   TLabel* HeldLabel(int position) const;
-  THemisphereButton* ButtonForKey(TKey key) const;
   void ChooseNeighbourChip(int step);
   void ToggleHeld(int position);
-
-  THemisphereButton* key_pressed_button_ = nullptr;
 };
 
 // The form the program runs; set while it exists.
