@@ -22,49 +22,49 @@ class TScriptedRandom : public TRandomSource {
  public:
   TScriptedRandom(std::initializer_list<TScriptedDraw> draws = {})
       : TScriptedRandom(std::vector<TScriptedDraw>(draws)) {}
-  explicit TScriptedRandom(std::vector<TScriptedDraw> draws) : Draws(std::move(draws)) {
-    for (const TScriptedDraw& d : Draws) {
+  explicit TScriptedRandom(std::vector<TScriptedDraw> draws) : draws_(std::move(draws)) {
+    for (const TScriptedDraw& d : draws_) {
       if (d.N < 1 || d.Result < 0 || d.Result >= d.N) {
         throw std::logic_error("scripted draw " + Describe(d) + " is outside 0..n - 1");
       }
     }
-    Previous = SetRandomSource(this);
+    previous_ = SetRandomSource(this);
   }
-  ~TScriptedRandom() override { SetRandomSource(Previous); }
+  ~TScriptedRandom() override { SetRandomSource(previous_); }
 
   TScriptedRandom(const TScriptedRandom&) = delete;
   TScriptedRandom& operator=(const TScriptedRandom&) = delete;
 
   int Next(int n) override {
-    if (Taken == Draws.size()) {
+    if (taken_ == draws_.size()) {
       throw std::logic_error("unscripted draw: Random(" + std::to_string(n) + ") after all " +
-                             std::to_string(Draws.size()) + " scripted draws were taken");
+                             std::to_string(draws_.size()) + " scripted draws were taken");
     }
-    const TScriptedDraw& d = Draws[Taken];
+    const TScriptedDraw& d = draws_[taken_];
     if (d.N != n) {
-      throw std::logic_error("draw " + std::to_string(Taken + 1) + " asked for Random(" + std::to_string(n) +
+      throw std::logic_error("draw " + std::to_string(taken_ + 1) + " asked for Random(" + std::to_string(n) +
                              ") but the script expects " + Describe(d));
     }
-    ++Taken;
+    ++taken_;
     return d.Result;
   }
 
   // Throws when fewer draws were taken than scripted.
   void Verify() const {
-    if (Taken != Draws.size()) {
-      throw std::logic_error("only " + std::to_string(Taken) + " of " + std::to_string(Draws.size()) +
-                             " scripted draws were taken; next expected " + Describe(Draws[Taken]));
+    if (taken_ != draws_.size()) {
+      throw std::logic_error("only " + std::to_string(taken_) + " of " + std::to_string(draws_.size()) +
+                             " scripted draws were taken; next expected " + Describe(draws_[taken_]));
     }
   }
 
-  std::size_t TakenCount() const { return Taken; }
+  std::size_t TakenCount() const { return taken_; }
 
  private:
   static std::string Describe(const TScriptedDraw& d) {
     return "Random(" + std::to_string(d.N) + ") -> " + std::to_string(d.Result);
   }
 
-  std::vector<TScriptedDraw> Draws;
-  std::size_t Taken = 0;
-  TRandomSource* Previous = nullptr;
+  std::vector<TScriptedDraw> draws_;
+  std::size_t taken_ = 0;
+  TRandomSource* previous_ = nullptr;
 };
