@@ -1,4 +1,12 @@
 // Main.cpp: the card table: dealing, betting exchanges, the draw, the showdown and their animations.
+//
+// [SECTION] Start and end of the window
+// [SECTION] The deal
+// [SECTION] Buttons, chips and displays
+// [SECTION] Betting exchanges
+// [SECTION] Holding and drawing
+// [SECTION] The showdown
+// [SECTION] Keyboard play
 #include "app/Main.h"
 
 #include <array>
@@ -134,7 +142,7 @@ void TFormDrawPoker::BindComponents() {
 }
 
 // ---------------------------------------------------------------------------
-// Start and end of the window
+// [SECTION] Start and end of the window
 
 void TFormDrawPoker::FormCreate(TObject*) {
   TCard* cards[] = {Card1, Card2, Card3, Card4, Card5, Card6, Card7, Card8, Card9, Card10};
@@ -156,7 +164,7 @@ void TFormDrawPoker::FormDestroy(TObject*) {
 }
 
 // ---------------------------------------------------------------------------
-// The deal
+// [SECTION] The deal
 
 void TFormDrawPoker::HemBtnDealClick(TObject*) {
   CompleteAnimations();
@@ -211,7 +219,7 @@ void TFormDrawPoker::HideAllCards() {
 }
 
 // ---------------------------------------------------------------------------
-// Buttons, chips and displays
+// [SECTION] Buttons, chips and displays
 
 void TFormDrawPoker::ShowButton(THemisphereButton* button) {
   button->SetEnabled(true);
@@ -298,7 +306,7 @@ void TFormDrawPoker::AddToPot(const TPokerPlayer& player) {
 }
 
 // ---------------------------------------------------------------------------
-// Betting exchanges
+// [SECTION] Betting exchanges
 
 void TFormDrawPoker::ComputerOpens() {
   FComputer->OpenBet(*FUser);
@@ -393,7 +401,7 @@ void TFormDrawPoker::HemBtnFoldClick(TObject*) {
 }
 
 // ---------------------------------------------------------------------------
-// Holding and drawing
+// [SECTION] Holding and drawing
 
 void TFormDrawPoker::StartHold() {
   HideActionButtons();
@@ -501,7 +509,7 @@ void TFormDrawPoker::CompleteAnimations() {
 }
 
 // ---------------------------------------------------------------------------
-// The showdown
+// [SECTION] The showdown
 
 const TPokerPlayer* TFormDrawPoker::Winner() const { return BetterHand(*FUser, *FComputer); }
 
@@ -524,9 +532,9 @@ void TFormDrawPoker::Showdown() {
 }
 
 // ---------------------------------------------------------------------------
-// Keyboard play: each button's key acts exactly as a click on it would, and
-// only while it is visible and enabled (the form's key bindings); the number
-// and arrow keys are the table's own.
+// [SECTION] Keyboard play
+// Each button's key acts exactly as a click on it would, and only while it is visible and
+// enabled (the form's key bindings); the number and arrow keys are the table's own.
 
 void TFormDrawPoker::BindButtonKeys() {
   BindKey('D', *HemBtnDeal);

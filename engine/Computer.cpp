@@ -1,5 +1,10 @@
 // Computer.cpp: which cards the computer replaces and how it bets. Most betting situations pick
 // one of three rule sets at random, so the computer is not fully predictable.
+//
+// [SECTION] Deal and draw
+// [SECTION] The four actions
+// [SECTION] Opening
+// [SECTION] Answering
 #include "engine/Computer.h"
 
 #include <initializer_list>
@@ -19,7 +24,8 @@ constexpr int32_t NoBet = 0;  // an opening rule that passes
 
 }  // namespace
 
-// ---- Deal and draw ----
+// ---------------------------------------------------------------------------
+// [SECTION] Deal and draw
 
 void TComputerPlayer::Deal(TPack& pack) {
   TPokerPlayer::Deal(pack);
@@ -108,7 +114,8 @@ void TComputerPlayer::ReplaceThreeOfAKind() {
   }
 }
 
-// ---- The four actions ----
+// ---------------------------------------------------------------------------
+// [SECTION] The four actions
 
 void TComputerPlayer::Pass() {
   FBet = 0;
@@ -133,7 +140,8 @@ void TComputerPlayer::Fold() {
   FFolded = true;
 }
 
-// ---- Opening ----
+// ---------------------------------------------------------------------------
+// [SECTION] Opening
 
 void TComputerPlayer::OpenBet(const TUserPlayer& user) {
   FBet = 0;
@@ -216,7 +224,8 @@ void TComputerPlayer::FinalCheck(int32_t amount) {
   }
 }
 
-// ---- Answering ----
+// ---------------------------------------------------------------------------
+// [SECTION] Answering
 
 void TComputerPlayer::Answer(const TUserPlayer& user) {
   const bool passedBefore = FPassed;

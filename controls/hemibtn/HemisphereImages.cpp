@@ -3,6 +3,7 @@
 // [SECTION] Shading helpers
 // [SECTION] Bevel ring
 // [SECTION] Face pass
+// [SECTION] BuildHemisphereImages steps
 // [SECTION] BuildHemisphereImages
 //
 // Every loop, every order of writes and every rounding below is part of the

@@ -1,5 +1,13 @@
 // BmpCodec.cpp: the checked BMP reader for every depth and header of the format, and its writers.
 //
+// [SECTION] Bounded little-endian reads
+// [SECTION] Colour channels described by bit masks
+// [SECTION] The info header
+// [SECTION] The colour table
+// [SECTION] Uncompressed rows
+// [SECTION] RLE4 and RLE8
+// [SECTION] Writers
+//
 // The reader is fed bytes it did not make. Every field is checked before it is
 // used, every read goes through a bounds check, and the picture's size is capped
 // before anything is allocated, so a bad file ends in EInvalidGraphic and never
@@ -44,7 +52,7 @@ enum TCompression : std::uint32_t {
 [[noreturn]] void Fail(const std::string& what) { throw EInvalidGraphic(what); }
 
 // ---------------------------------------------------------------------------
-// Bounded little-endian reads
+// [SECTION] Bounded little-endian reads
 
 void Require(std::span<const std::uint8_t> bytes, std::uint64_t at, std::uint64_t count, const char* what) {
   if (at > bytes.size() || count > bytes.size() - at) Fail(what);
@@ -67,7 +75,7 @@ std::int32_t I32(std::span<const std::uint8_t> bytes, std::size_t at) {
 std::uint32_t Rgb(std::uint32_t r, std::uint32_t g, std::uint32_t b) { return r | (g << 8) | (b << 16); }
 
 // ---------------------------------------------------------------------------
-// Colour channels described by bit masks
+// [SECTION] Colour channels described by bit masks
 
 // One colour component of a 16- or 32-bit pixel, widened to 8 bits.
 struct TChannel {
@@ -124,7 +132,7 @@ TChannels DefaultChannels(int bits) {
 }
 
 // ---------------------------------------------------------------------------
-// The info header
+// [SECTION] The info header
 
 struct TBmpInfo {
   bool Core = false;  // the 12-byte header: 3-byte palette entries, no compression
@@ -235,7 +243,7 @@ TBmpInfo ReadInfoHeader(std::span<const std::uint8_t> dib) {
 }
 
 // ---------------------------------------------------------------------------
-// The colour table
+// [SECTION] The colour table
 
 // Entries the header asks for: its own count, or every index the depth allows.
 // Deeper pictures may carry a table too, which the reader skips.
@@ -263,7 +271,7 @@ std::vector<std::uint32_t> ReadPalette(const TBmpInfo& info, std::span<const std
 }
 
 // ---------------------------------------------------------------------------
-// Uncompressed rows
+// [SECTION] Uncompressed rows
 
 struct TPicture {
   const TBmpInfo& Info;
@@ -315,7 +323,7 @@ void DecodeUncompressed(const TPicture& picture, std::span<const std::uint8_t> d
 }
 
 // ---------------------------------------------------------------------------
-// RLE4 and RLE8
+// [SECTION] RLE4 and RLE8
 
 class TRleDecoder {
  public:
@@ -428,7 +436,7 @@ TDecodedBitmap DecodePixels(const TBmpInfo& info, const std::vector<std::uint32_
 }
 
 // ---------------------------------------------------------------------------
-// Writers
+// [SECTION] Writers
 
 void PutU16(std::vector<std::uint8_t>& out, std::uint32_t v) {
   out.push_back(v & 0xFF);

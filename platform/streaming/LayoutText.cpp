@@ -1,4 +1,7 @@
 // LayoutText.cpp: the text form of a layout: writing it from the binary form and compiling it back.
+//
+// [SECTION] Binary to text
+// [SECTION] Text to binary
 #include "streaming/LayoutText.h"
 
 #include <cctype>
@@ -11,6 +14,7 @@
 #include "streaming/ByteWriter.h"
 #include "streaming/LayoutValue.h"
 
+// ---------------------------------------------------------------------------
 // [SECTION] Binary to text
 
 namespace {
@@ -133,6 +137,7 @@ std::string ObjectBinaryToText(std::span<const std::uint8_t> bytes) {
   return out;
 }
 
+// ---------------------------------------------------------------------------
 // [SECTION] Text to binary
 
 namespace {

@@ -1,6 +1,12 @@
 // ComputerBettingTest.cpp: the computer's OpenBet and Answer with scripted draws: each row of the
 // choice tables, each rule per category, the check against the chosen chip, the check-raise with
 // tens and nines and what follows it, and the raise limits after the draw.
+//
+// [SECTION] Hands and scripted draws
+// [SECTION] One row: a hand, a situation, the draws and the expected action
+// [SECTION] Opening rows
+// [SECTION] Answer rows
+// [SECTION] Whole exchanges
 #include <gtest/gtest.h>
 
 #include <string>
@@ -13,6 +19,9 @@
 #include "runtime/testing/ScriptedRandom.h"
 
 namespace {
+
+// ---------------------------------------------------------------------------
+// [SECTION] Hands and scripted draws
 
 // Hands and what the evaluation makes of them (v is the key rank).
 constexpr const char* Aces = "As Ad 3c 7h 9s";             // v 12
@@ -47,6 +56,9 @@ constexpr const char* EightsWithStraightFlushDraw = "8h 8c 9h Th Jh";  // pair, 
 // The answer choice: A at 0, B at 1..4, C at 5.
 constexpr TScriptedDraw OpenA{6, 1}, OpenB{6, 5}, OpenC{6, 0};
 constexpr TScriptedDraw AnswerA{6, 0}, AnswerB{6, 1}, AnswerC{6, 5};
+
+// ---------------------------------------------------------------------------
+// [SECTION] One row: a hand, a situation, the draws and the expected action
 
 enum class TPlan { None, Tens, Nines };
 enum class TAct { Bet, Pass, Call, Raise, Fold };
@@ -142,6 +154,9 @@ class Betting : public testing::TestWithParam<TBetCase> {
 
 class OpenBet : public Betting {};
 class Answer : public Betting {};
+
+// ---------------------------------------------------------------------------
+// [SECTION] Opening rows
 
 const TBetCase OpenBetCases[] = {
     // The opening choice, with aces (rule A bets 50, B 200, C 10).
@@ -331,6 +346,9 @@ const TBetCase OpenBetCases[] = {
      .Drawn = true,
      .UserPassed = true},
 };
+
+// ---------------------------------------------------------------------------
+// [SECTION] Answer rows
 
 const TBetCase AnswerCases[] = {
     // The answer choice, with kings (rule A calls, B raises by 20, C by 50).
@@ -716,7 +734,8 @@ INSTANTIATE_TEST_SUITE_P(Rows, OpenBet, testing::ValuesIn(OpenBetCases),
 INSTANTIATE_TEST_SUITE_P(Rows, Answer, testing::ValuesIn(AnswerCases),
                          [](const auto& info) { return std::string(info.param.Name); });
 
-// ---- Whole exchanges ----
+// ---------------------------------------------------------------------------
+// [SECTION] Whole exchanges
 
 namespace {
 

@@ -1,4 +1,7 @@
 // PackTest.cpp: the deck's fresh order, dealing, and the shuffle's draws and uniformity.
+//
+// [SECTION] Fresh order, dealing and the shuffle's draws
+// [SECTION] Uniformity
 #include <gtest/gtest.h>
 
 #include <array>
@@ -14,6 +17,9 @@
 #include "runtime/testing/ScriptedRandom.h"
 
 namespace {
+
+// ---------------------------------------------------------------------------
+// [SECTION] Fresh order, dealing and the shuffle's draws
 
 int CardIndex(const TCardCode& card) { return card.Value * 4 + card.Suit; }
 
@@ -133,7 +139,8 @@ TEST(Pack, TheTableDealGivesTheUserPositionsOneToTenAndTheComputerElevenToTwenty
   }
 }
 
-// ---- Uniformity ----
+// ---------------------------------------------------------------------------
+// [SECTION] Uniformity
 
 namespace {
 

@@ -1,4 +1,11 @@
 // BackScenes.cpp: the picture backs: fish, beach, robot, castle and the hand.
+//
+// [SECTION] Figures the scenes share
+// [SECTION] Fishes
+// [SECTION] Beach
+// [SECTION] Robot
+// [SECTION] Castle
+// [SECTION] Hand
 #include "BackArt.h"
 #include "DrawKit.h"
 
@@ -7,6 +14,9 @@
 namespace {
 
 constexpr Rgb kSkin = 0xF6CDA0;
+
+// ---------------------------------------------------------------------------
+// [SECTION] Figures the scenes share
 
 // A clownfish `length` long centred on (x, y), facing right or left.
 void Clownfish(cairo_t* cr, double x, double y, double length, bool right) {
@@ -168,6 +178,9 @@ void PlayingCard(cairo_t* cr, double x, double y, double angle, bool red) {
 
 }  // namespace
 
+// ---------------------------------------------------------------------------
+// [SECTION] Fishes
+
 void DrawFishes1(Picture& picture) {
   cairo_t* cr = picture.Context();
   PanelBegin(cr);
@@ -228,6 +241,9 @@ void DrawFishes2(Picture& picture) {
   PanelEnd(cr, 0x2A8AA8);
 }
 
+// ---------------------------------------------------------------------------
+// [SECTION] Beach
+
 void DrawBeach(Picture& picture) {
   cairo_t* cr = picture.Context();
   PanelBegin(cr);
@@ -283,6 +299,9 @@ void DrawBeach(Picture& picture) {
   }
   PanelEnd(cr, 0x2474C8);
 }
+
+// ---------------------------------------------------------------------------
+// [SECTION] Robot
 
 void DrawRobot(Picture& picture) {
   cairo_t* cr = picture.Context();
@@ -387,6 +406,9 @@ void DrawRobot(Picture& picture) {
   PanelEnd(cr, 0x0E2060);
 }
 
+// ---------------------------------------------------------------------------
+// [SECTION] Castle
+
 void DrawCastle(Picture& picture) {
   cairo_t* cr = picture.Context();
   PanelBegin(cr);
@@ -449,6 +471,9 @@ void DrawCastle(Picture& picture) {
   cairo_fill(cr);
   PanelEnd(cr, 0x060A28);
 }
+
+// ---------------------------------------------------------------------------
+// [SECTION] Hand
 
 void DrawHand(Picture& picture) {
   cairo_t* cr = picture.Context();

@@ -1,4 +1,8 @@
 // HemibtnLayoutTest.cpp: the round button's stored pictures and its life in a stored layout.
+//
+// [SECTION] The stored properties and their bytes
+// [SECTION] Round trips
+// [SECTION] Loading
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -126,7 +130,7 @@ class LayoutTest : public ::testing::Test {
 }  // namespace
 
 // ---------------------------------------------------------------------------
-// The stored properties and their bytes
+// [SECTION] The stored properties and their bytes
 
 TEST_F(LayoutTest, StoredPropertiesComeInOrderAndTheGlyphOnlyWhenSet) {
   THemisphereButton& b = DealButton();
@@ -215,7 +219,7 @@ TEST_F(LayoutTest, EmptyPicturesTravelAsNoBytes) {
 }
 
 // ---------------------------------------------------------------------------
-// Round trips
+// [SECTION] Round trips
 
 TEST_F(LayoutTest, RoundTripKeepsThePicturesAndSettings) {
   THemisphereButton& deal = DealButton();
@@ -308,7 +312,7 @@ TEST_F(LayoutTest, EveryOwnValueIsWrittenAndThePicturesLast) {
 }
 
 // ---------------------------------------------------------------------------
-// Loading
+// [SECTION] Loading
 
 TEST_F(LayoutTest, ReadButtonShowsItsStoredPicturesUntilASetterChangesSomething) {
   THemisphereButton& original = DealButton();

@@ -1,4 +1,9 @@
 // HemibtnTest.cpp: THemisphereButton: writers, painting, presses, clicks and groups.
+//
+// [SECTION] Construction and size
+// [SECTION] Writers
+// [SECTION] Paint
+// [SECTION] Presses
 #include "hemibtn/Hemibtn.h"
 
 #include <gtest/gtest.h>
@@ -83,7 +88,7 @@ using Log = std::vector<std::string>;
 }  // namespace
 
 // ---------------------------------------------------------------------------
-// Construction and size
+// [SECTION] Construction and size
 
 TEST_F(ButtonTest, NewButtonHasTheCreationValuesAndNoPictures) {
   THemisphereButton b(nullptr);
@@ -138,7 +143,7 @@ TEST_F(ButtonTest, LoadingRecordsTheSizeWithoutBuilding) {
 }
 
 // ---------------------------------------------------------------------------
-// Writers
+// [SECTION] Writers
 
 namespace {
 
@@ -438,7 +443,7 @@ TEST_F(ButtonTest, HitTestIsTheEllipseInsideTheBevels) {
 }
 
 // ---------------------------------------------------------------------------
-// Paint
+// [SECTION] Paint
 
 TEST_F(ButtonTest, PaintShowsThePictureInsideTheEllipseAndLeavesTheRest) {
   THemisphereButton& b = AddButton(30, 20, 58, 56);
@@ -497,7 +502,7 @@ TEST_F(ButtonTest, RepaintOfTheFormShowsTheButtonOnTheTable) {
 }
 
 // ---------------------------------------------------------------------------
-// Presses
+// [SECTION] Presses
 
 TEST_F(ButtonTest, PressesOffTheFaceAreIgnoredEntirely) {
   THemisphereButton& b = AddButton(10, 10, 58, 56);

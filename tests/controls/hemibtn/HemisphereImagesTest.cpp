@@ -1,4 +1,13 @@
 // HemisphereImagesTest.cpp: the pixels of the round button's synthesised pictures.
+//
+// [SECTION] The pixels the look is defined by
+// [SECTION] Bevel rings
+// [SECTION] Geometry of the disks, the rings and the face pass
+// [SECTION] Shading strength
+// [SECTION] Caption
+// [SECTION] Glyph
+// [SECTION] Transparent face
+// [SECTION] Guards and failures
 #include "hemibtn/HemisphereImages.h"
 
 #include <gtest/gtest.h>
@@ -71,7 +80,7 @@ double MeanGrey(const TBitmap& b, int x0, int y0, int x1, int y1) {
 }  // namespace
 
 // ---------------------------------------------------------------------------
-// The pixels the look is defined by
+// [SECTION] The pixels the look is defined by
 
 TEST(HemisphereFace, BlueTableButtonCentreIsBrightUpAndDarkDown) {
   THemisphereAppearance a = Appearance(58, 56);
@@ -119,7 +128,7 @@ TEST(HemisphereFace, SystemColourIsTakenFromItsRawBytes) {
 }
 
 // ---------------------------------------------------------------------------
-// Bevel rings
+// [SECTION] Bevel rings
 
 TEST(HemisphereRing, GreysStayInRangeAndLightComesFromTheUpperLeft) {
   for (bool raised : {true, false}) {
@@ -190,7 +199,7 @@ TEST(HemisphereRing, WritesOutsideThePictureAreDropped) {
 }
 
 // ---------------------------------------------------------------------------
-// Geometry of the disks, the rings and the face pass
+// [SECTION] Geometry of the disks, the rings and the face pass
 
 TEST(HemisphereGeometry, DefaultBevelDisksRingAndRowsVisited) {
   THemisphereAppearance a = Appearance(58, 56);
@@ -400,7 +409,7 @@ TEST(HemisphereGeometry, BorderOutlineLiesOnTheFaceEdge) {
 }
 
 // ---------------------------------------------------------------------------
-// Shading strength
+// [SECTION] Shading strength
 
 TEST(HemisphereShading, FlatSettingsGiveIdenticalUpAndDown) {
   TFont font = CaptionFont();
@@ -438,7 +447,7 @@ TEST(HemisphereShading, NegativeAttenControlSwapsUpAndDown) {
 }
 
 // ---------------------------------------------------------------------------
-// Caption
+// [SECTION] Caption
 
 TEST(HemisphereCaption, CentringRoundsHalvesToEven) {
   struct TCase {
@@ -503,7 +512,7 @@ TEST(HemisphereCaption, WiderThanTheFaceIsCutAtTheDiskEdge) {
 }
 
 // ---------------------------------------------------------------------------
-// Glyph
+// [SECTION] Glyph
 
 namespace {
 
@@ -650,7 +659,7 @@ TEST(HemisphereGlyph, MappedCellWrapsFromRimToRim) {
 }
 
 // ---------------------------------------------------------------------------
-// Transparent face
+// [SECTION] Transparent face
 
 TEST(HemisphereTransparentFace, MaskOpensOverTheFaceDisk) {
   THemisphereAppearance a = Appearance(58, 56);
@@ -700,7 +709,7 @@ TEST(HemisphereTransparentFace, CaptionAndGlyphStayOpaque) {
 }
 
 // ---------------------------------------------------------------------------
-// Guards and failures
+// [SECTION] Guards and failures
 
 TEST(HemisphereGuard, SizesBelowTwoLeaveThePicturesUntouched) {
   const std::pair<int, int> sizes[] = {{1, 25}, {25, 1}, {0, 0}, {-4, 30}, {1, 1}};

@@ -1,4 +1,12 @@
 // TickerTest.cpp: the scrolling ticker's images, fades, key colour, scrolling and painting.
+//
+// [SECTION] A new ticker
+// [SECTION] Fade colours and the fade image
+// [SECTION] Text placement and the stencil
+// [SECTION] Scrolling
+// [SECTION] Painting
+// [SECTION] Rebuilds and the key colour
+// [SECTION] Life on a form and in a layout
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -15,6 +23,9 @@ TTimeMs g_now = 0;
 TTimeMs FakeNow() { return g_now; }
 
 constexpr TColor kMagenta = clFuchsia;
+
+// ---------------------------------------------------------------------------
+// [SECTION] A new ticker
 
 // A form with one ticker on it, on the timer queue's fake clock.
 class TickerTest : public ::testing::Test {
@@ -83,6 +94,9 @@ TEST_F(TickerTest, NewTickerHasItsInitialSettingsAndBuiltImages) {
   EXPECT_EQ(ticker->BufferBitmap().Width(), 50);
   EXPECT_EQ(ticker->BufferBitmap().Height(), 30);
 }
+
+// ---------------------------------------------------------------------------
+// [SECTION] Fade colours and the fade image
 
 TEST(FadeColor, StepsEvenlyFromTheFirstColourToTheSecond) {
   const int expected[] = {0, 28, 57, 85, 113, 142, 170, 198, 227, 255};
@@ -160,6 +174,9 @@ TEST_F(TickerTest, LimeFadeColumnsMatchTheWorkedExample) {
   EXPECT_EQ(ticker->FadeBitmap().GetPixel(37, 0), clLime);
 }
 
+// ---------------------------------------------------------------------------
+// [SECTION] Text placement and the stencil
+
 TEST(TextTop, PlacesTheTextByLayout) {
   struct Case {
     TTextLayout layout;
@@ -205,6 +222,9 @@ TEST_F(TickerTest, StencilHoldsTheTextInTheKeyColourAfterAMarginOfTheWidth) {
     EXPECT_EQ(stencil.TransparentColor(), clGreen);
   }
 }
+
+// ---------------------------------------------------------------------------
+// [SECTION] Scrolling
 
 TEST_F(TickerTest, LeftToRightScrollsOnePixelATickAndWrapsToTheStart) {
   FinishLoading();
@@ -284,6 +304,9 @@ TEST_F(TickerTest, SpeedZeroStopsTheTicks) {
   EXPECT_EQ(ticker->ScrollPos(), pos + 1);
 }
 
+// ---------------------------------------------------------------------------
+// [SECTION] Painting
+
 // The frame as it should be: the fade image where the stencil has a letter or
 // does not reach, the background everywhere else.
 void ExpectFrame(const TALScrollingText& t, const TBitmap& frame) {
@@ -324,6 +347,9 @@ TEST_F(TickerTest, PaintShowsLettersInTheFadedFontColourOnTheBackground) {
     }
   }
 }
+
+// ---------------------------------------------------------------------------
+// [SECTION] Rebuilds and the key colour
 
 TEST_F(TickerTest, ANarrowerTextRestartsThePassAtTheNewStart) {
   ticker->SetText("WWWWWWWWWW");
@@ -416,6 +442,9 @@ TEST_F(TickerTest, GreenTextOnRedStillShowsItsLetters) {
   EXPECT_GT(green, 0);
   EXPECT_GT(red, green);
 }
+
+// ---------------------------------------------------------------------------
+// [SECTION] Life on a form and in a layout
 
 TEST_F(TickerTest, TicksDoNotPaintWithoutAParentOrWhileHidden) {
   ticker->SetVisible(false);

@@ -1,4 +1,12 @@
 // CanvasTest.cpp: pixel-exact checks of the canvas primitives on small bitmaps.
+//
+// [SECTION] Ellipses
+// [SECTION] Lines
+// [SECTION] Copy modes and CopyRect
+// [SECTION] Keyed draw
+// [SECTION] Flood fill
+// [SECTION] A control's canvas
+// [SECTION] Targets and change notes
 #include <gtest/gtest.h>
 
 #include <string>
@@ -27,6 +35,9 @@ void FillWhite(TBitmap& b) {
   b.Canvas().Brush.Style = bsSolid;
   b.Canvas().FillRect(Rect(0, 0, b.Width(), b.Height()));
 }
+
+// ---------------------------------------------------------------------------
+// [SECTION] Ellipses
 
 // A filled ellipse with ink pen and brush, on white, in a bitmap with a margin of 2.
 struct FilledEllipse {
@@ -230,6 +241,9 @@ TEST(EllipseTest, WiderPenThickensTheRimInward) {
   EXPECT_EQ(b.GetPixel(11, 7), clBlue);
 }
 
+// ---------------------------------------------------------------------------
+// [SECTION] Lines
+
 TEST(LineTest, BresenhamLeavesOutTheEndPoint) {
   TBitmap b(6, 4);
   TCanvas& c = b.Canvas();
@@ -254,6 +268,9 @@ TEST(LineTest, BresenhamLeavesOutTheEndPoint) {
   c.LineTo(0, 4);  // zero length: nothing
   EXPECT_EQ(b.GetPixel(0, 3), clWhite);
 }
+
+// ---------------------------------------------------------------------------
+// [SECTION] Copy modes and CopyRect
 
 // Bitwise truth table: every destination colour against every source colour.
 struct CopyModeCase {
@@ -321,6 +338,9 @@ TEST(CopyRectTest, UnknownModeIsAnError) {
   EXPECT_THROW(a.Canvas().CopyRect(Rect(0, 0, 2, 2), b.Canvas(), Rect(0, 0, 2, 2)), EInvalidOperation);
 }
 
+// ---------------------------------------------------------------------------
+// [SECTION] Keyed draw
+
 TEST(DrawTest, KeyedDrawLeavesOutTheTransparentColour) {
   TBitmap sprite(3, 2);
   sprite.SetPixel(0, 0, clRed);
@@ -360,6 +380,9 @@ TEST(DrawTest, DrawIsClippedAtTheEdges) {
   dest.Canvas().Draw(-2, 2, sprite);
   EXPECT_EQ(Art(dest, clRed), "....\n....\n#...\n#...\n");
 }
+
+// ---------------------------------------------------------------------------
+// [SECTION] Flood fill
 
 // A card-sized picture with the black outline whose corners are cut.
 void DrawCardOutline(TBitmap& card) {
@@ -439,6 +462,9 @@ TEST(FloodFillTest, SurfaceFillCoversTheConnectedAreaOfOneColour) {
   EXPECT_EQ(b.GetPixel(3, 0), clWhite);
 }
 
+// ---------------------------------------------------------------------------
+// [SECTION] A control's canvas
+
 // A control's canvas: it draws on its form's surface at the control's origin.
 class TargetCanvasTest : public ::testing::Test {
  protected:
@@ -515,6 +541,9 @@ TEST_F(TargetCanvasTest, IntersectClipNarrowsUntilReset) {
   canvas.ResetClip();
   EXPECT_EQ(canvas.ClipRect(), Rect(0, 0, 5, 4));
 }
+
+// ---------------------------------------------------------------------------
+// [SECTION] Targets and change notes
 
 TEST(CanvasTest, WithoutTargetNothingHappens) {
   TCanvas canvas(nullptr);

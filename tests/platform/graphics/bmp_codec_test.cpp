@@ -1,4 +1,13 @@
 // bmp_codec_test.cpp: the BMP reader and writers: byte layouts, round trips, other programs' files, bad files.
+//
+// [SECTION] Hand-built files
+// [SECTION] The writers' byte layouts
+// [SECTION] Round trips
+// [SECTION] The 8-bit card picture layout
+// [SECTION] Files ImageMagick wrote (fixtures/bmp/make_fixtures.sh describes the pictures)
+// [SECTION] Reading what the fixtures do not cover
+// [SECTION] Malformed files
+// [SECTION] Inputs the fuzzer once found
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -44,7 +53,7 @@ std::uint32_t Through555(std::uint32_t pixel) {
 }
 
 // ---------------------------------------------------------------------------
-// Hand-built files
+// [SECTION] Hand-built files
 
 class TByteWriter {
  public:
@@ -116,7 +125,7 @@ TBytes BuildFile(const TDibSpec& s) {
 }
 
 // ---------------------------------------------------------------------------
-// The writers' byte layouts
+// [SECTION] The writers' byte layouts
 
 struct TSixteenBitLayout {
   int Width, Height;
@@ -204,7 +213,7 @@ TEST(BmpWriter, WritesAnEmptyPictureAsHeadersOnlyWhichTheReaderRefuses) {
 }
 
 // ---------------------------------------------------------------------------
-// Round trips
+// [SECTION] Round trips
 
 std::vector<std::uint32_t> Varied(int width, int height) {
   std::vector<std::uint32_t> pixels;
@@ -251,7 +260,7 @@ TEST(BmpRoundTrip, WritersIgnoreTheHighByteOfAPixel) {
 }
 
 // ---------------------------------------------------------------------------
-// The 8-bit card picture layout
+// [SECTION] The 8-bit card picture layout
 
 TEST(BmpWriterDib8, WritesTheCardPictureLayout) {
   // White card, black top row, a red pixel at the bottom-left and a blue one at the top-right.
@@ -297,7 +306,7 @@ TEST(BmpWriterDib8, TakesUpTo256ColoursAndRejectsMore) {
 }
 
 // ---------------------------------------------------------------------------
-// Files ImageMagick wrote (fixtures/bmp/make_fixtures.sh describes the pictures)
+// [SECTION] Files ImageMagick wrote (fixtures/bmp/make_fixtures.sh describes the pictures)
 
 std::uint32_t GradientPixel(int x, int y) {
   if (y < 3) return x < 5 ? kRed : x < 9 ? kLime : kBlue;
@@ -353,7 +362,7 @@ INSTANTIATE_TEST_SUITE_P(
     });
 
 // ---------------------------------------------------------------------------
-// Reading what the fixtures do not cover
+// [SECTION] Reading what the fixtures do not cover
 
 TEST(BmpReader, WidensFiveBitComponentsSoTheTopBitsGiveThemBack) {
   for (std::uint32_t c = 0; c < 32; ++c) {
@@ -545,7 +554,7 @@ TEST(BmpReader, ReadsAHeaderlessCardPicture) {
 }
 
 // ---------------------------------------------------------------------------
-// Malformed files
+// [SECTION] Malformed files
 
 struct TBadFile {
   const char* Name;
@@ -873,7 +882,8 @@ TEST(BmpMalformed, DibReaderRejectsTheSameHeaders) {
 }
 
 // ---------------------------------------------------------------------------
-// Inputs the fuzzer once found: each must decode or be rejected cleanly.
+// [SECTION] Inputs the fuzzer once found
+// Each must decode or be rejected cleanly.
 
 TEST(BmpFuzzRegressions, EveryCrashInputDecodesOrIsRejected) {
   const auto dir = kFixtures / "crashes";
