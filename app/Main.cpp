@@ -11,9 +11,11 @@
 
 #include <array>
 #include <string>
+#include <utility>
 
 #include "core/SysUtils.h"
 #include "engine/ChipValue.h"
+#include "engine/HandName.h"
 #include "engine/Showdown.h"
 #include "graphics/Resources.h"
 #include "streaming/Layout.h"
@@ -42,6 +44,12 @@ constexpr int kLastCard = 2 * kHandSize;
 // from the ace (1) to the king (13).
 constexpr std::uint8_t kEngineAce = 12;
 constexpr int kControlAce = 1;
+
+TFiveCards HandCards(const TPokerPlayer& player) {
+  TFiveCards cards;
+  for (int i = 1; i <= kHandSize; ++i) cards[i] = player.FCards[i];
+  return cards;
+}
 
 // The card control's value for an engine card value: 0 (two) .. 11 (king) are
 // 2 .. 13, the ace is 1.
@@ -178,6 +186,7 @@ void TFormDrawPoker::HemBtnDealClick(TObject*) {
   FRevealIndex = IsEvenHand() ? kFirstComputerCard : kFirstUserCard;
   FPack->Shuffle();
   FUser->Deal(*FPack);
+  const std::int32_t bankrollBefore = FUser->FMoney;
   FUser->SetMoney(FUser->FMoney - kAnte);
   ShowBankroll();
   FComputer->Deal(*FPack);
@@ -186,6 +195,9 @@ void TFormDrawPoker::HemBtnDealClick(TObject*) {
   ShowHand(*FUser, TCardRow::User);
   ShowHand(*FComputer, TCardRow::Computer);
   DealTimer->SetEnabled(true);
+  user_drew_ = false;
+  TellHandDealt(bankrollBefore);
+  TellChip(TChipReason::Deal);
 }
 
 // The cards show one at a time, from the two rows in turn: on an even hand
@@ -198,6 +210,7 @@ void TFormDrawPoker::DealTimerTimer(TObject*) {
   }
   FCardControls[FRevealIndex]->SetVisible(true);
   const bool userCard = FRevealIndex < kFirstComputerCard;
+  listeners_.Tell(&TTableListener::OnCardRevealed, TCardRevealed{TRevealAnimation::Deal, FRevealIndex});
   if (IsEvenHand())
     FRevealIndex += userCard ? kHandSize + 1 : -kHandSize;
   else
@@ -239,12 +252,14 @@ void TFormDrawPoker::HideActionButtons() {
 void TFormDrawPoker::ShowPassBet() {
   ShowButton(HemBtnPass);
   ShowButton(HemBtnBet);
+  OfferChoices();
 }
 
 void TFormDrawPoker::ShowCallFoldRaise() {
   ShowButton(HemBtnCall);
   ShowButton(HemBtnFold);
   ShowButton(HemBtnRaize);
+  OfferChoices();
 }
 
 void TFormDrawPoker::ResetChips() {
@@ -262,13 +277,16 @@ void TFormDrawPoker::HemBtn10Click(TObject* sender) {
   auto* chip = dynamic_cast<THemisphereButton*>(sender);
   ChipValue = StrToInt(chip->Caption());
   FChosenChip = chip;
+  TellChip(chip_reason_);
 }
 
 void TFormDrawPoker::SelectComputerChip() {
   const std::int32_t amount = FComputer->FRaised ? FComputer->FRaise : FComputer->FBet;
   // An amount of the smallest chip, or of no chip, leaves the choice as it is.
+  chip_reason_ = TChipReason::FollowsComputer;
   for (int i = 2; i <= kChipCount; ++i)
     if (amount == kChipValues[static_cast<std::size_t>(i - 1)]) HemBtn10Click(FChips[i]);
+  chip_reason_ = TChipReason::User;
   HideSmallerChips();
 }
 
@@ -313,6 +331,7 @@ void TFormDrawPoker::ComputerOpens() {
   if (FComputer->FBet > kSmallestChip) SelectComputerChip();
   ShowComputerAction();
   AddToPot(*FComputer);
+  TellComputerAction();
 }
 
 void TFormDrawPoker::ComputerAnswers() {
@@ -320,6 +339,7 @@ void TFormDrawPoker::ComputerAnswers() {
   if (FComputer->FBet > kSmallestChip) SelectComputerChip();
   ShowComputerAction();
   AddToPot(*FComputer);
+  TellComputerAction();
 }
 
 // Opens a betting exchange: the computer opens on an even hand and the user
@@ -350,6 +370,7 @@ void TFormDrawPoker::HemBtnPassClick(TObject*) {
   LblComputerBet->SetCaption("");
   HideActionButtons();
   FUser->Pass();
+  TellBettingAction(TTableSide::User, TBetKind::Pass, *FUser);
   // On an even hand the computer passed first, so both have passed.
   if (IsEvenHand()) {
     EndOfExchange();
@@ -373,6 +394,7 @@ void TFormDrawPoker::HemBtnBetClick(TObject* sender) {
   if (FUser->FBet > kSmallestChip) HideSmallerChips();
   AddToPot(*FUser);
   ShowBankroll();
+  TellBettingAction(TTableSide::User, sender == HemBtnRaize ? TBetKind::Raise : TBetKind::Bet, *FUser);
   ComputerAnswers();
   if (FComputer->FFolded)
     Showdown();
@@ -389,6 +411,7 @@ void TFormDrawPoker::HemBtnCallClick(TObject*) {
   FUser->CallBet(*FComputer);
   AddToPot(*FUser);
   ShowBankroll();
+  TellBettingAction(TTableSide::User, TBetKind::Call, *FUser);
   EndOfExchange();
 }
 
@@ -397,7 +420,13 @@ void TFormDrawPoker::HemBtnFoldClick(TObject*) {
   CompleteAnimations();
   LblComputerBet->SetCaption("");
   HideActionButtons();
+  // The user's fold puts nothing in: the action tells the pot as it stays.
+  TBettingAction fold{TTableSide::User, TBetKind::Fold, 0, 0, FPot, Exchange(), FUser->FMoney};
+  listeners_.Tell(&TTableListener::OnBettingAction, fold);
+  TellFold(TTableSide::User, FPot);
+  TellHandEnded(THandEnding::UserFolded, THandResult::NoWinner, FPot, 0);
   ShowButton(HemBtnDeal);
+  OfferChoices();
 }
 
 // ---------------------------------------------------------------------------
@@ -408,6 +437,7 @@ void TFormDrawPoker::StartHold() {
   ShowButton(HemBtnDraw);
   for (int i = kFirstUserCard; i <= kHandSize; ++i) FCardControls[i]->SetCursor(crHandPoint);
   if (!IsEvenHand()) SetCaption(kHoldCaption);
+  OfferChoices();
 }
 
 TLabel* TFormDrawPoker::HeldLabel(int position) const {
@@ -419,6 +449,7 @@ void TFormDrawPoker::ToggleHeld(int position) {
   if (!HemBtnDraw->Enabled()) return;
   TLabel* label = HeldLabel(position);
   label->SetVisible(!label->Visible());
+  listeners_.Tell(&TTableListener::OnCardHeld, TCardHeld{position, label->Visible()});
 }
 
 void TFormDrawPoker::Card1Click(TObject* sender) {
@@ -431,10 +462,12 @@ void TFormDrawPoker::HemBtnDrawClick(TObject*) {
   HideButton(HemBtnDraw);
   SetCaption(kTitleCaption);
   LblComputerBet->SetCaption("");
+  TOneBasedArray<bool, kHandSize> replaced;
   for (int k = 1; k <= kHandSize; ++k) {
     if (!HeldLabel(k)->Visible()) {
       FUser->ReplaceCard(k);
       FCardControls[k]->SetVisible(false);
+      replaced[k] = true;
     }
   }
   for (int k = 1; k <= kHandSize; ++k) HeldLabel(k)->SetVisible(false);
@@ -442,6 +475,8 @@ void TFormDrawPoker::HemBtnDrawClick(TObject*) {
   ShowHand(*FUser, TCardRow::User);
   UserDrawTimer->SetEnabled(true);
   for (int i = kFirstUserCard; i <= kHandSize; ++i) FCardControls[i]->SetCursor(crDefault);
+  user_drew_ = true;
+  TellUserDraw(replaced);
   OpenExchange();
 }
 
@@ -450,7 +485,10 @@ void TFormDrawPoker::HemBtnDrawClick(TObject*) {
 bool TFormDrawPoker::RevealNextCard(int last) {
   if (FRevealIndex > last) return false;
   TCard* card = FCardControls[FRevealIndex];
-  if (!card->Visible()) card->SetVisible(true);
+  if (!card->Visible()) {
+    card->SetVisible(true);
+    listeners_.Tell(&TTableListener::OnCardRevealed, TCardRevealed{TRevealAnimation::Draw, FRevealIndex});
+  }
   ++FRevealIndex;
   return true;
 }
@@ -469,11 +507,13 @@ void TFormDrawPoker::FinishUserDraw() {
 
 void TFormDrawPoker::StartComputerDraw() {
   FComputer->FPotAtDraw = FPot;
+  const TFiveCards before = HandCards(*FComputer);
   FComputer->Draw();
   const int changed = FComputer->FChanged;
   for (int i = 0; i < changed; ++i) FCardControls[kFirstComputerCard + i]->SetVisible(false);
   FRevealIndex = kFirstComputerCard;
   ComputerDrawTimer->SetEnabled(true);
+  TellComputerDraw(before);
   if (IsEvenHand()) StartHold();
 }
 
@@ -514,13 +554,19 @@ void TFormDrawPoker::CompleteAnimations() {
 const TPokerPlayer* TFormDrawPoker::Winner() const { return BetterHand(*FUser, *FComputer); }
 
 void TFormDrawPoker::Showdown() {
-  if (!FComputer->FFolded) RevealComputerCards();
+  const bool folded = FComputer->FFolded;
+  if (!folded) RevealComputerCards();
   const TPokerPlayer* winner = Winner();
-  if (winner == FUser.get() || FComputer->FFolded) {
+  const std::int32_t pot = FPot;
+  const std::int32_t moneyBefore = FUser->FMoney;
+  THandResult result = THandResult::Split;
+  if (winner == FUser.get() || folded) {
     SetCaption("     YOU WIN");
     FUser->SetMoney(FUser->FMoney + FPot);
+    result = THandResult::UserWins;
   } else if (winner == FComputer.get()) {
     SetCaption("     YOU LOSE");
+    result = THandResult::ComputerWins;
   } else {
     SetCaption("     EQUAL HANDS  SPLIT POT");
     FUser->SetMoney(FUser->FMoney + FPot / 2);
@@ -528,7 +574,131 @@ void TFormDrawPoker::Showdown() {
   FPot = 0;
   // The ticker shows the settled bankroll at once rather than at the next deal.
   ShowBankroll();
+  const std::int32_t moved = FUser->FMoney - moneyBefore;
+  if (folded)
+    TellFold(TTableSide::Computer, pot);
+  else
+    TellShowdown(result, pot, moved);
+  TellHandEnded(folded ? THandEnding::ComputerFolded : THandEnding::Showdown, result, pot, moved);
   ShowButton(HemBtnDeal);
+  OfferChoices();
+}
+
+// ---------------------------------------------------------------------------
+// What the listeners are told
+
+void TFormDrawPoker::AddListener(TTableListener* listener) {
+  if (!listeners_.Add(listener) || !hand_under_way_) return;
+  THandDealt replay = hand_dealt_;
+  replay.Replayed = true;
+  TTableListeners::TellOne(*listener, &TTableListener::OnHandDealt, replay);
+}
+
+void TFormDrawPoker::RemoveListener(TTableListener* listener) { listeners_.Remove(listener); }
+
+void TFormDrawPoker::TellHandDealt(std::int32_t bankrollBefore) {
+  hand_dealt_ = THandDealt{};
+  hand_dealt_.HandNo = FHandNo;
+  hand_dealt_.Opener = IsEvenHand() ? TTableSide::Computer : TTableSide::User;
+  hand_dealt_.UserCards = FUser->FCards;
+  hand_dealt_.ComputerCards = FComputer->FCards;
+  hand_dealt_.Pot = FPot;
+  hand_dealt_.BankrollBefore = bankrollBefore;
+  hand_dealt_.Bankroll = FUser->FMoney;
+  hand_under_way_ = true;
+  listeners_.Tell(&TTableListener::OnHandDealt, hand_dealt_);
+}
+
+void TFormDrawPoker::TellBettingAction(TTableSide side, TBetKind kind, const TPokerPlayer& player) {
+  const std::int32_t raise = kind == TBetKind::Raise ? player.FRaise : 0;
+  const TBettingAction action{side, kind, player.FBet, raise, FPot, Exchange(), FUser->FMoney};
+  listeners_.Tell(&TTableListener::OnBettingAction, action);
+}
+
+// The computer's flags name its last action as its label does.
+void TFormDrawPoker::TellComputerAction() {
+  TBetKind kind = TBetKind::Bet;
+  if (FComputer->FFolded)
+    kind = TBetKind::Fold;
+  else if (FComputer->FPassed)
+    kind = TBetKind::Pass;
+  else if (FComputer->FCalled)
+    kind = TBetKind::Call;
+  else if (FComputer->FRaised)
+    kind = TBetKind::Raise;
+  TellBettingAction(TTableSide::Computer, kind, *FComputer);
+}
+
+void TFormDrawPoker::TellChip(TChipReason reason) {
+  listeners_.Tell(&TTableListener::OnChipChosen, TChipChosen{ChipValue, reason});
+}
+
+void TFormDrawPoker::TellUserDraw(const TOneBasedArray<bool, 5>& replaced) {
+  TUserDraw draw;
+  draw.Replaced = replaced;
+  draw.Changed = FUser->FChanged;
+  draw.Cards = HandCards(*FUser);
+  listeners_.Tell(&TTableListener::OnUserDraw, draw);
+}
+
+void TFormDrawPoker::TellComputerDraw(const TFiveCards& before) {
+  const TComputerDraw draw{FComputer->FChanged, before, HandCards(*FComputer)};
+  listeners_.Tell(&TTableListener::OnComputerDraw, draw);
+}
+
+void TFormDrawPoker::TellFold(TTableSide side, std::int32_t pot) {
+  listeners_.Tell(&TTableListener::OnFold, TFoldSeen{side, Exchange(), pot});
+}
+
+void TFormDrawPoker::TellShowdown(THandResult result, std::int32_t pot, std::int32_t moneyMoved) {
+  TShowdownSeen seen;
+  seen.UserHand = HandCards(*FUser);
+  seen.ComputerHand = HandCards(*FComputer);
+  seen.UserHandName = HandName(*FUser);
+  seen.ComputerHandName = HandName(*FComputer);
+  seen.UserCategory = FUser->FCategory;
+  seen.ComputerCategory = FComputer->FCategory;
+  seen.Result = result;
+  seen.Pot = pot;
+  seen.MoneyMoved = moneyMoved;
+  seen.Bankroll = FUser->FMoney;
+  listeners_.Tell(&TTableListener::OnShowdown, seen);
+}
+
+void TFormDrawPoker::TellHandEnded(THandEnding ending, THandResult result, std::int32_t pot, std::int32_t moneyMoved) {
+  THandEnded ended;
+  ended.HandNo = FHandNo;
+  ended.Opener = hand_dealt_.Opener;
+  ended.Ending = ending;
+  ended.Result = result;
+  ended.UserCards = FUser->FCards;
+  ended.ComputerCards = FComputer->FCards;
+  ended.UserHandName = HandName(*FUser);
+  ended.ComputerHandName = HandName(*FComputer);
+  ended.UserCategory = FUser->FCategory;
+  ended.ComputerCategory = FComputer->FCategory;
+  ended.UserDrew = user_drew_;
+  ended.ComputerDrew = FComputer->FDrawn;
+  ended.UserChanged = FUser->FChanged;
+  ended.ComputerChanged = FComputer->FChanged;
+  ended.Pot = pot;
+  ended.MoneyMoved = moneyMoved;
+  ended.BankrollBefore = hand_dealt_.BankrollBefore;
+  ended.Bankroll = FUser->FMoney;
+  hand_under_way_ = false;
+  listeners_.Tell(&TTableListener::OnHandEnded, ended);
+}
+
+void TFormDrawPoker::OfferChoices() {
+  const std::pair<THemisphereButton*, TTableButton> buttons[] = {
+      {HemBtnDeal, tbDeal}, {HemBtnDraw, tbDraw},   {HemBtnPass, tbPass}, {HemBtnBet, tbBet},
+      {HemBtnCall, tbCall}, {HemBtnRaize, tbRaise}, {HemBtnFold, tbFold}};
+  TTableChoices choices;
+  for (const auto& [button, flag] : buttons)
+    if (button->Visible() && button->Enabled()) choices.Buttons |= flag;
+  choices.Chip = ChipValue;
+  if (choices.Buttons & tbCall) choices.ToCall = FComputer->CallAmount();
+  listeners_.Tell(&TTableListener::OnChoicesOffered, choices);
 }
 
 // ---------------------------------------------------------------------------

@@ -5,6 +5,8 @@
 #include <memory>
 #include <span>
 
+#include "app/TableEvents.h"
+#include "app/TableListeners.h"
 #include "card/Card.h"
 #include "engine/Computer.h"
 #include "engine/OneBasedArray.h"
@@ -114,6 +116,11 @@ class TFormDrawPoker : public TForm {
   // True while a draw animation still has cards to bring back.
   bool AnimationRunning() const;
 
+  // Listeners that watch the table (not owned). One added while a hand is under way, as the
+  // first hand is right after the window's creation, is told that hand's deal first.
+  void AddListener(TTableListener* listener);
+  void RemoveListener(TTableListener* listener);
+
   std::unique_ptr<TPack> FPack;
   std::unique_ptr<TUserPlayer> FUser;
   std::unique_ptr<TComputerPlayer> FComputer;
@@ -140,6 +147,25 @@ class TFormDrawPoker : public TForm {
   TLabel* HeldLabel(int position) const;
   void ChooseNeighbourChip(int step);
   void ToggleHeld(int position);
+
+  // What the listeners are told.
+  void TellHandDealt(std::int32_t bankrollBefore);
+  void TellBettingAction(TTableSide side, TBetKind kind, const TPokerPlayer& player);
+  void TellComputerAction();
+  void TellChip(TChipReason reason);
+  void TellUserDraw(const TOneBasedArray<bool, 5>& replaced);
+  void TellComputerDraw(const TFiveCards& before);
+  void TellFold(TTableSide side, std::int32_t pot);
+  void TellShowdown(THandResult result, std::int32_t pot, std::int32_t moneyMoved);
+  void TellHandEnded(THandEnding ending, THandResult result, std::int32_t pot, std::int32_t moneyMoved);
+  void OfferChoices();
+  int Exchange() const { return FComputer->FDrawn ? 2 : 1; }
+
+  TTableListeners listeners_;
+  THandDealt hand_dealt_;        // the deal of the hand under way, for listeners added later
+  bool hand_under_way_ = false;  // dealt and not yet ended
+  bool user_drew_ = false;
+  TChipReason chip_reason_ = TChipReason::User;  // who chooses the chip the next chip click makes
 };
 
 // The form the program runs; set while it exists.
