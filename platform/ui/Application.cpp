@@ -83,6 +83,7 @@ void TApplication::OpenWindowFor(TForm& form, bool modal) {
   TWindowSpec request = SpecFor(form, over, Icon);
   request.Modal = modal;
   if (modal) request.Minimize = false;
+  if (&form == main_form_) request.Scale = StartScale;
   // Painted before the window shows, so its first frame is the whole form.
   form.Invalidate();
   form.PaintInvalidated();

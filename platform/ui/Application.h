@@ -32,6 +32,9 @@ class TApplication {
   }
 
   std::string Title;
+  // The whole factor the main form's window opens at (see TWindowSpec::Scale);
+  // 0 lets the backend choose it from the display.
+  int StartScale = 0;
   // The icon of the program's windows; empty leaves the window system's default.
   TBitmap Icon;
   TBackend& Backend() { return *backend_; }

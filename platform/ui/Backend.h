@@ -31,6 +31,11 @@ struct TWindowSpec {
   // input while it is open.
   bool Modal = false;
   const TBitmap* Icon = nullptr;
+  // The whole factor the client area is shown at; 0 lets the backend choose:
+  // a dialog takes the scale of the window it is centred over, any other
+  // window what the display's height and density ask for. Never more than
+  // fits the screen.
+  int Scale = 0;
 };
 
 enum class TInputKind { MouseDown, MouseMove, MouseUp, KeyDown, KeyUp, Close };
@@ -56,4 +61,19 @@ class TBackend {
   virtual void Present(TWindowId window, const TBitmap& surface, std::span<const TRect> rects) = 0;
   // Waits up to timeoutMs (-1: no limit) for input; nothing when the time ran out.
   virtual std::optional<TInputEvent> WaitInput(int timeoutMs) = 0;
+
+  // Zoom and full screen. A window shows its client area enlarged by a whole
+  // factor, nearest neighbour; input still comes in client coordinates.
+  // The factor the client area is shown at now (in full screen, full screen's).
+  virtual int WindowScale(TWindowId window) = 0;
+  // The largest factor at which the window, frame included, fits the usable
+  // area of its screen (at least 1).
+  virtual int MaxWindowScale(TWindowId window) = 0;
+  // Resizes the window to show its client area at `scale`, kept between 1 and
+  // MaxWindowScale. In full screen it is the factor the window comes back at.
+  virtual void SetWindowScale(TWindowId window, int scale) = 0;
+  virtual bool FullScreen(TWindowId window) = 0;
+  // Full screen shows the client area at the largest whole factor that fits
+  // the screen, centred on black; leaving it restores the window as it was.
+  virtual void SetFullScreen(TWindowId window, bool fullScreen) = 0;
 };

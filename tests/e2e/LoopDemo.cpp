@@ -34,6 +34,11 @@ class TFirstFrameBackend : public TBackend {
   void CloseWindow(TWindowId window) override { inner_->CloseWindow(window); }
   void SetCaption(TWindowId window, const std::string& caption) override { inner_->SetCaption(window, caption); }
   void SetCursor(TWindowId window, TCursor cursor) override { inner_->SetCursor(window, cursor); }
+  int WindowScale(TWindowId window) override { return inner_->WindowScale(window); }
+  int MaxWindowScale(TWindowId window) override { return inner_->MaxWindowScale(window); }
+  void SetWindowScale(TWindowId window, int scale) override { inner_->SetWindowScale(window, scale); }
+  bool FullScreen(TWindowId window) override { return inner_->FullScreen(window); }
+  void SetFullScreen(TWindowId window, bool fullScreen) override { inner_->SetFullScreen(window, fullScreen); }
   void Present(TWindowId window, const TBitmap& surface, std::span<const TRect> rects) override {
     inner_->Present(window, surface, rects);
     if (reported_) return;
@@ -105,7 +110,10 @@ class TDemoForm : public TForm {
       Say("create");
     };
     OnDestroy = [](TObject*) { Say("destroy"); };
-    OnKeyDown = [](TObject*, TKey& key, TShiftState) { Say("key " + std::to_string(key)); };
+    OnKeyDown = [this](TObject*, TKey& key, TShiftState) {
+      Say("key " + std::to_string(key));
+      Zoom(key);
+    };
 
     auto* label = new TLabel(this);
     label->SetParent(this);
@@ -139,6 +147,22 @@ class TDemoForm : public TForm {
     auto* timer = new TTimer(this);
     timer->SetInterval(20);
     timer->SetOnTimer([sweep](TObject*) { sweep->Step(); });
+  }
+
+ private:
+  // 1 to 4 show the window at that factor, Z at the largest, F toggles full screen.
+  void Zoom(TKey key) {
+    TBackend& backend = Application->Backend();
+    const TWindowId window = Application->WindowOf(*this);
+    if (key >= '1' && key <= '4')
+      backend.SetWindowScale(window, key - '0');
+    else if (key == 'Z')
+      backend.SetWindowScale(window, backend.MaxWindowScale(window));
+    else if (key == 'F')
+      backend.SetFullScreen(window, !backend.FullScreen(window));
+    else
+      return;
+    Say("scale " + std::to_string(backend.WindowScale(window)) + (backend.FullScreen(window) ? " full" : ""));
   }
 };
 

@@ -30,6 +30,7 @@ TWindowId THeadlessBackend::OpenWindow(const TWindowSpec& request) {
   state->HasIcon = request.Icon != nullptr;
   state->Caption = request.Caption;
   state->Screen.SetSize(request.ClientWidth, request.ClientHeight);
+  state->Scale = StartScale(request);
   windows_[id] = std::move(state);
   if (request.Modal) modal_pending_.push_back(id);
   return id;
@@ -57,6 +58,41 @@ void THeadlessBackend::Present(TWindowId window, const TBitmap& surface, std::sp
   }
   state.LastRects.assign(rects.begin(), rects.end());
   ++state.Presents;
+}
+
+int THeadlessBackend::StartScale(const TWindowSpec& request) const {
+  const int fits =
+      LargestFittingScale(request.ClientWidth, request.ClientHeight, display_.Usable.Width(), display_.Usable.Height());
+  if (request.Scale > 0) return std::min(request.Scale, fits);
+  auto over = windows_.find(request.CentreOver);
+  if (over != windows_.end()) return std::min(ShownScale(*over->second), fits);
+  return ChooseWindowScale(request.ClientWidth, request.ClientHeight, display_);
+}
+
+int THeadlessBackend::ShownScale(const TWindowState& state) const {
+  if (!state.FullScreen) return state.Scale;
+  return FullScreenView(state.Request.ClientWidth, state.Request.ClientHeight, screen_.Width(), screen_.Height()).Scale;
+}
+
+int THeadlessBackend::WindowScale(TWindowId window) { return ShownScale(State(window)); }
+
+int THeadlessBackend::MaxWindowScale(TWindowId window) {
+  const TWindowSpec& request = State(window).Request;
+  return LargestFittingScale(request.ClientWidth, request.ClientHeight, display_.Usable.Width(),
+                             display_.Usable.Height());
+}
+
+void THeadlessBackend::SetWindowScale(TWindowId window, int scale) {
+  State(window).Scale = std::clamp(scale, 1, MaxWindowScale(window));
+}
+
+bool THeadlessBackend::FullScreen(TWindowId window) { return State(window).FullScreen; }
+
+void THeadlessBackend::SetFullScreen(TWindowId window, bool fullScreen) { State(window).FullScreen = fullScreen; }
+
+void THeadlessBackend::SetScreen(const TRect& bounds, const TDisplayArea& display) {
+  screen_ = bounds;
+  display_ = display;
 }
 
 void THeadlessBackend::QueueWait(int ms) {

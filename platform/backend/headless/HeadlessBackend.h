@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "scale/WindowScale.h"
 #include "ui/Backend.h"
 #include "ui/Timer.h"
 
@@ -33,9 +34,11 @@ class THeadlessBackend : public TBackend {
     bool Open = true;
     std::string Caption;
     TCursor Cursor = crDefault;
-    TBitmap Screen;  // the presented pixels
+    TBitmap Screen;  // the presented pixels, one to one whatever the scale
     int Presents = 0;
     std::vector<TRect> LastRects;
+    int Scale = 1;  // the windowed factor, as opened or last set
+    bool FullScreen = false;
   };
 
   // Puts the loop's clock on the virtual one, at 0.
@@ -48,8 +51,18 @@ class THeadlessBackend : public TBackend {
   void SetCursor(TWindowId window, TCursor cursor) override;
   void Present(TWindowId window, const TBitmap& surface, std::span<const TRect> rects) override;
   std::optional<TInputEvent> WaitInput(int timeoutMs) override;
+  int WindowScale(TWindowId window) override;
+  int MaxWindowScale(TWindowId window) override;
+  void SetWindowScale(TWindowId window, int scale) override;
+  bool FullScreen(TWindowId window) override;
+  void SetFullScreen(TWindowId window, bool fullScreen) override;
 
   static TTimeMs Now();
+
+  // The screen the windows are on, for the choice of their scale: the whole
+  // screen (what full screen fills) and the usable part of it. Opened windows
+  // keep their scale when it changes. Windows here have no frame.
+  void SetScreen(const TRect& bounds, const TDisplayArea& display);
 
   void Queue(const TInputEvent& event) { steps_.push_back({event, 0}); }
   void QueueWait(int ms);
@@ -67,8 +80,12 @@ class THeadlessBackend : public TBackend {
 
  private:
   TWindowState& State(TWindowId window);
+  int StartScale(const TWindowSpec& request) const;
+  int ShownScale(const TWindowState& state) const;
   const TWindowState* OpenModal() const;
 
+  TRect screen_{0, 0, 1280, 1024};
+  TDisplayArea display_{{0, 0, 1280, 1024}, 96};
   std::map<TWindowId, std::unique_ptr<TWindowState>> windows_;
   TWindowId next_id_ = 1;
   std::deque<TStep> steps_;

@@ -10,16 +10,9 @@
 #include <vector>
 
 #include "core/SysUtils.h"
+#include "scale/WindowScale.h"
+#include "sdl/DisplayDensity.h"
 #include "sdl/SdlKeys.h"
-
-int ChooseWindowScale(int clientWidth, int clientHeight, int displayWidth, int displayHeight) {
-  if (clientWidth <= 0 || clientHeight <= 0) return 1;
-  // Displays taller than about 2000 pixels are high-density ones in practice;
-  // there a window drawn one to one shrinks to a stamp.
-  int scale = std::max(1, displayHeight / 1000);
-  while (scale > 1 && (clientWidth * scale > displayWidth || clientHeight * scale > displayHeight)) --scale;
-  return scale;
-}
 
 namespace {
 
@@ -47,7 +40,11 @@ void InstallX11ErrorHandler() {
   if (previous != IgnoreStaleWakeups) previous_x_error_handler = previous;
 }
 
-int FloorDiv(int value, int divisor) { return value >= 0 ? value / divisor : -((-value + divisor - 1) / divisor); }
+TRect UsableArea(int display) {
+  SDL_Rect bounds{0, 0, 0, 0};
+  if (SDL_GetDisplayUsableBounds(std::max(0, display), &bounds) != 0) return {};
+  return Bounds(bounds.x, bounds.y, bounds.w, bounds.h);
+}
 
 class TSdlBackend : public TBackend {
  public:
@@ -60,11 +57,21 @@ class TSdlBackend : public TBackend {
   void SetCursor(TWindowId window, TCursor cursor) override;
   void Present(TWindowId window, const TBitmap& surface, std::span<const TRect> rects) override;
   std::optional<TInputEvent> WaitInput(int timeoutMs) override;
+  int WindowScale(TWindowId window) override;
+  int MaxWindowScale(TWindowId window) override;
+  void SetWindowScale(TWindowId window, int scale) override;
+  bool FullScreen(TWindowId window) override;
+  void SetFullScreen(TWindowId window, bool fullScreen) override;
 
  private:
   struct TWindow {
     SDL_Window* Window = nullptr;
-    int Scale = 1;
+    int ClientWidth = 0;
+    int ClientHeight = 0;
+    int Scale = 1;  // the factor in a window; full screen has its own in View
+    bool FullScreen = false;
+    TWindowView View;             // how the client area is shown now
+    SDL_Point ViewSurface{0, 0};  // the size of the window surface View was laid out for
     TCursor Cursor = crDefault;
     TWindowId Parent = 0;  // the window a modal one stands over
     const TBitmap* LastSurface = nullptr;
@@ -72,10 +79,14 @@ class TSdlBackend : public TBackend {
 
   TWindow& Find(TWindowId id);
   TWindowId IdOf(Uint32 sdlWindowId) const;
-  SDL_Point Placement(const TWindowSpec& request, int width, int height, int& display);
+  SDL_Point Placement(const TWindowSpec& request, int width, int height);
+  int StartScale(const TWindowSpec& request);
+  int FittingScale(const TWindow& window, const TRect& usable) const;
+  void KeepOnScreen(const TWindow& window);
+  void PresentAll(TWindowId id);
   void SetIcon(SDL_Window* window, const TBitmap& icon);
   void ApplyCursor(const TWindow& window);
-  void CopyRect(SDL_Surface* target, const TBitmap& surface, const TRect& rect, int scale);
+  void CopyRect(SDL_Surface* target, const TBitmap& surface, const TRect& rect, const TWindowView& view);
   std::optional<TInputEvent> Translate(const SDL_Event& event);
   // `buttons` is SDL's button mask as it stood with this event.
   std::optional<TInputEvent> MouseEvent(TInputKind kind, Uint32 windowId, int x, int y, Uint32 buttons);
@@ -117,42 +128,57 @@ TWindowId TSdlBackend::IdOf(Uint32 sdlWindowId) const {
   return 0;
 }
 
-SDL_Point TSdlBackend::Placement(const TWindowSpec& request, int width, int height, int& display) {
-  display = 0;
+SDL_Point TSdlBackend::Placement(const TWindowSpec& request, int width, int height) {
   auto over = windows_.find(request.CentreOver);
   if (over != windows_.end()) {
     SDL_Window* parent = over->second.Window;
-    display = std::max(0, SDL_GetWindowDisplayIndex(parent));
     int px = 0, py = 0, pw = 0, ph = 0;
     SDL_GetWindowPosition(parent, &px, &py);
     SDL_GetWindowSize(parent, &pw, &ph);
-    SDL_Rect bounds{0, 0, 0, 0};
-    SDL_GetDisplayUsableBounds(display, &bounds);
+    const TRect usable = UsableArea(SDL_GetWindowDisplayIndex(parent));
     int x = px + (pw - width) / 2, y = py + (ph - height) / 2;
-    if (bounds.w > 0) {
-      x = std::clamp(x, bounds.x, std::max(bounds.x, bounds.x + bounds.w - width));
-      y = std::clamp(y, bounds.y, std::max(bounds.y, bounds.y + bounds.h - height));
+    if (!usable.IsEmpty()) {
+      x = std::clamp(x, usable.Left, std::max(usable.Left, usable.Right - width));
+      y = std::clamp(y, usable.Top, std::max(usable.Top, usable.Bottom - height));
     }
     return {x, y};
   }
-  if (request.Centred) return {static_cast<int>(SDL_WINDOWPOS_CENTERED), static_cast<int>(SDL_WINDOWPOS_CENTERED)};
-  return {request.Left, request.Top};
+  if (!request.Centred) return {request.Left, request.Top};
+  const TRect usable = UsableArea(0);
+  if (usable.IsEmpty()) return {static_cast<int>(SDL_WINDOWPOS_CENTERED), static_cast<int>(SDL_WINDOWPOS_CENTERED)};
+  const TPoint at = CentredPlacement(width, height, usable);
+  return {at.X, at.Y};
+}
+
+int TSdlBackend::FittingScale(const TWindow& window, const TRect& usable) const {
+  if (usable.IsEmpty()) return 1;
+  int top = 0, left = 0, bottom = 0, right = 0;
+  if (SDL_GetWindowBordersSize(window.Window, &top, &left, &bottom, &right) != 0) top = left = bottom = right = 0;
+  return LargestFittingScale(window.ClientWidth, window.ClientHeight, usable.Width(), usable.Height(), left + right,
+                             top + bottom);
+}
+
+int TSdlBackend::StartScale(const TWindowSpec& request) {
+  const TRect usable = UsableArea(0);
+  const int fits = usable.IsEmpty() ? 1
+                                    : LargestFittingScale(request.ClientWidth, request.ClientHeight, usable.Width(),
+                                                          usable.Height());
+  if (request.Scale > 0) return std::min(request.Scale, fits);
+  auto over = windows_.find(request.CentreOver);
+  if (over != windows_.end()) return std::min(over->second.View.Scale, fits);  // a dialog matches its window
+  if (usable.IsEmpty()) return 1;
+  return ChooseWindowScale(request.ClientWidth, request.ClientHeight, {usable, DisplayDensity(0)});
 }
 
 TWindowId TSdlBackend::OpenWindow(const TWindowSpec& request) {
   if (request.ClientWidth <= 0 || request.ClientHeight <= 0) throw EInvalidOperation("A window needs a client area");
   TWindow window;
-  auto over = windows_.find(request.CentreOver);
-  if (over != windows_.end()) {
-    window.Scale = over->second.Scale;  // a dialog matches the window it belongs to
-  } else {
-    SDL_Rect bounds{0, 0, 0, 0};
-    if (SDL_GetDisplayUsableBounds(0, &bounds) == 0)
-      window.Scale = ChooseWindowScale(request.ClientWidth, request.ClientHeight, bounds.w, bounds.h);
-  }
+  window.ClientWidth = request.ClientWidth;
+  window.ClientHeight = request.ClientHeight;
+  window.Scale = StartScale(request);
+  window.View = {window.Scale, 0, 0};
   const int width = request.ClientWidth * window.Scale, height = request.ClientHeight * window.Scale;
-  int display = 0;
-  const SDL_Point at = Placement(request, width, height, display);
+  const SDL_Point at = Placement(request, width, height);
   Uint32 flags = SDL_WINDOW_HIDDEN;
   if (request.Resizable) flags |= SDL_WINDOW_RESIZABLE;
   if (!request.Border) flags |= SDL_WINDOW_BORDERLESS;
@@ -161,6 +187,7 @@ TWindowId TSdlBackend::OpenWindow(const TWindowSpec& request) {
   window.Window = SDL_CreateWindow(request.Caption.c_str(), at.x, at.y, width, height, flags);
   if (!window.Window) ThrowSdl("Cannot open a window");
   if (request.Icon) SetIcon(window.Window, *request.Icon);
+  auto over = windows_.find(request.CentreOver);
   if (request.Modal && over != windows_.end()) {
     SDL_SetWindowModalFor(window.Window, over->second.Window);
     window.Parent = request.CentreOver;
@@ -216,10 +243,11 @@ void TSdlBackend::SetIcon(SDL_Window* window, const TBitmap& icon) {
   SDL_FreeSurface(image);
 }
 
-void TSdlBackend::CopyRect(SDL_Surface* target, const TBitmap& surface, const TRect& rect, int scale) {
+void TSdlBackend::CopyRect(SDL_Surface* target, const TBitmap& surface, const TRect& rect, const TWindowView& view) {
   const int bpp = target->format->BytesPerPixel;
   const int width = rect.Width();
-  auto* pixels = static_cast<Uint8*>(target->pixels);
+  const int scale = view.Scale;
+  auto* pixels = static_cast<Uint8*>(target->pixels) + view.Top * target->pitch + view.Left * bpp;
   const int sourcePitch = surface.Width() * 4;
   if (scale == 1) {
     SDL_ConvertPixels(width, rect.Height(), kBitmapFormat, surface.ScanLine(rect.Top) + rect.Left, sourcePitch,
@@ -244,18 +272,86 @@ void TSdlBackend::Present(TWindowId id, const TBitmap& surface, std::span<const 
   window.LastSurface = &surface;
   SDL_Surface* target = SDL_GetWindowSurface(window.Window);
   if (!target) ThrowSdl("Cannot draw into the window");
-  const int scale = window.Scale;
-  const TRect limit{0, 0, std::min(surface.Width(), target->w / scale), std::min(surface.Height(), target->h / scale)};
+  if (window.FullScreen && (target->w != window.ViewSurface.x || target->h != window.ViewSurface.y)) {
+    // Full screen came or the screen changed: lay the view out again and
+    // show all of it on black.
+    window.View = FullScreenView(window.ClientWidth, window.ClientHeight, target->w, target->h);
+    window.ViewSurface = {target->w, target->h};
+    SDL_FillRect(target, nullptr, SDL_MapRGB(target->format, 0, 0, 0));
+    const TRect all{0, 0, surface.Width(), surface.Height()};
+    rects = std::span<const TRect>(&all, 1);
+    Present(id, surface, rects);
+    SDL_UpdateWindowSurface(window.Window);
+    return;
+  }
+  const TWindowView& view = window.View;
+  const int scale = view.Scale;
+  const TRect limit{0, 0, std::min(surface.Width(), (target->w - view.Left) / scale),
+                    std::min(surface.Height(), (target->h - view.Top) / scale)};
   std::vector<SDL_Rect> update;
   if (SDL_MUSTLOCK(target)) SDL_LockSurface(target);
   for (const TRect& rect : rects) {
     const TRect r = rect.Intersect(limit);
     if (r.IsEmpty()) continue;
-    CopyRect(target, surface, r, scale);
-    update.push_back({r.Left * scale, r.Top * scale, r.Width() * scale, r.Height() * scale});
+    CopyRect(target, surface, r, view);
+    update.push_back({view.Left + r.Left * scale, view.Top + r.Top * scale, r.Width() * scale, r.Height() * scale});
   }
   if (SDL_MUSTLOCK(target)) SDL_UnlockSurface(target);
   if (!update.empty()) SDL_UpdateWindowSurfaceRects(window.Window, update.data(), static_cast<int>(update.size()));
+}
+
+void TSdlBackend::PresentAll(TWindowId id) {
+  const TWindow& window = Find(id);
+  if (!window.LastSurface) return;
+  const TRect all{0, 0, window.LastSurface->Width(), window.LastSurface->Height()};
+  Present(id, *window.LastSurface, std::span<const TRect>(&all, 1));
+}
+
+int TSdlBackend::WindowScale(TWindowId id) { return Find(id).View.Scale; }
+
+int TSdlBackend::MaxWindowScale(TWindowId id) {
+  const TWindow& window = Find(id);
+  return FittingScale(window, UsableArea(SDL_GetWindowDisplayIndex(window.Window)));
+}
+
+void TSdlBackend::SetWindowScale(TWindowId id, int scale) {
+  TWindow& window = Find(id);
+  scale = std::clamp(scale, 1, MaxWindowScale(id));
+  if (scale == window.Scale) return;
+  window.Scale = scale;
+  if (window.FullScreen) return;  // the factor it comes back at
+  window.View = {scale, 0, 0};
+  SDL_SetWindowSize(window.Window, window.ClientWidth * scale, window.ClientHeight * scale);
+  KeepOnScreen(window);
+  PresentAll(id);
+}
+
+void TSdlBackend::KeepOnScreen(const TWindow& window) {
+  const TRect usable = UsableArea(SDL_GetWindowDisplayIndex(window.Window));
+  if (usable.IsEmpty()) return;
+  int x = 0, y = 0, top = 0, left = 0, bottom = 0, right = 0;
+  SDL_GetWindowPosition(window.Window, &x, &y);
+  if (SDL_GetWindowBordersSize(window.Window, &top, &left, &bottom, &right) != 0) top = left = bottom = right = 0;
+  const int width = window.ClientWidth * window.Scale, height = window.ClientHeight * window.Scale;
+  const int nx = std::clamp(x, usable.Left + left, std::max(usable.Left + left, usable.Right - right - width));
+  const int ny = std::clamp(y, usable.Top + top, std::max(usable.Top + top, usable.Bottom - bottom - height));
+  if (nx != x || ny != y) SDL_SetWindowPosition(window.Window, nx, ny);
+}
+
+bool TSdlBackend::FullScreen(TWindowId id) { return Find(id).FullScreen; }
+
+void TSdlBackend::SetFullScreen(TWindowId id, bool fullScreen) {
+  TWindow& window = Find(id);
+  if (fullScreen == window.FullScreen) return;
+  if (SDL_SetWindowFullscreen(window.Window, fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0)
+    ThrowSdl(fullScreen ? "Cannot show the window full screen" : "Cannot leave full screen");
+  window.FullScreen = fullScreen;
+  window.ViewSurface = {0, 0};
+  if (!fullScreen) {
+    window.View = {window.Scale, 0, 0};
+    SDL_SetWindowSize(window.Window, window.ClientWidth * window.Scale, window.ClientHeight * window.Scale);
+  }
+  PresentAll(id);
 }
 
 std::optional<TInputEvent> TSdlBackend::WaitInput(int timeoutMs) {
@@ -278,12 +374,12 @@ std::optional<TInputEvent> TSdlBackend::WaitInput(int timeoutMs) {
 std::optional<TInputEvent> TSdlBackend::MouseEvent(TInputKind kind, Uint32 windowId, int x, int y, Uint32 buttons) {
   const TWindowId id = IdOf(windowId);
   if (!id) return std::nullopt;
-  const int scale = Find(id).Scale;
+  const TPoint at = Find(id).View.ClientPoint(x, y);
   TInputEvent input;
   input.Kind = kind;
   input.Window = id;
-  input.X = FloorDiv(x, scale);
-  input.Y = FloorDiv(y, scale);
+  input.X = at.X;
+  input.Y = at.Y;
   input.Shift = ShiftFromSdlMods(static_cast<Uint16>(SDL_GetModState())) | ShiftFromSdlButtons(buttons);
   return input;
 }
@@ -333,10 +429,7 @@ std::optional<TInputEvent> TSdlBackend::Translate(const SDL_Event& event) {
         case SDL_WINDOWEVENT_EXPOSED:
         case SDL_WINDOWEVENT_SIZE_CHANGED:
           // The window system lost what was shown; show the whole surface again.
-          if (window.LastSurface) {
-            const TRect all{0, 0, window.LastSurface->Width(), window.LastSurface->Height()};
-            Present(id, *window.LastSurface, std::span<const TRect>(&all, 1));
-          }
+          PresentAll(id);
           return std::nullopt;
         case SDL_WINDOWEVENT_ENTER: ApplyCursor(window); return std::nullopt;
         default: return std::nullopt;

@@ -1,0 +1,95 @@
+// WindowZoomTest.cpp: window scale and full screen as the headless backend records them, and the start scale.
+#include <gtest/gtest.h>
+
+#include "TestForms.h"
+#include "headless/HeadlessApp.h"
+#include "ui/Dialogs.h"
+
+namespace {
+
+// A laptop screen of 2560 x 1600 at 192 dpi with a 50-pixel panel.
+void UseLaptopScreen(THeadlessBackend& backend) {
+  backend.SetScreen(Bounds(0, 0, 2560, 1600), {Bounds(0, 0, 2560, 1550), 192});
+}
+
+TEST(WindowZoom, TheMainWindowOpensAtTheDisplaysScaleOrTheOneAskedFor) {
+  struct Case {
+    const char* name;
+    bool laptop;
+    int startScale;
+    int expected;
+  };
+  // The form is 200 x 120: on the laptop's usable 2560 x 1550 it fits 12 times.
+  const Case cases[] = {
+      {"plain screen", false, 0, 1},
+      {"dense screen", true, 0, 2},
+      {"asked for", false, 3, 3},
+      {"asked for on a dense screen", true, 1, 1},
+      {"asked for more than fits", true, 40, 12},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    THeadlessApp app;
+    if (c.laptop) UseLaptopScreen(app.Backend());
+    app.App().StartScale = c.startScale;
+    app.CreateForm<TRecordingForm>();
+    EXPECT_EQ(app.Backend().WindowScale(app.MainWindow()), c.expected);
+    EXPECT_EQ(app.Backend().Window(app.MainWindow()).Request.Scale, c.startScale);
+    // What the window shows stays one to one: the scale is the window system's business.
+    EXPECT_EQ(app.Surface().Width(), 200);
+  }
+}
+
+TEST(WindowZoom, SetWindowScaleStaysBetweenOneAndWhatFits) {
+  THeadlessApp app;
+  UseLaptopScreen(app.Backend());
+  app.CreateForm<TRecordingForm>();
+  THeadlessBackend& backend = app.Backend();
+  const TWindowId main = app.MainWindow();
+  EXPECT_EQ(backend.MaxWindowScale(main), 12);
+  const std::pair<int, int> cases[] = {{3, 3}, {12, 12}, {13, 12}, {1, 1}, {0, 1}, {-5, 1}, {2, 2}};
+  for (const auto& [asked, got] : cases) {
+    backend.SetWindowScale(main, asked);
+    EXPECT_EQ(backend.WindowScale(main), got) << "asked for " << asked;
+  }
+}
+
+TEST(WindowZoom, FullScreenShowsTheLargestFactorAndGivesTheWindowBack) {
+  THeadlessApp app;
+  app.Backend().SetScreen(Bounds(0, 0, 1920, 1080), {Bounds(0, 0, 1920, 1040), 96});
+  app.CreateForm<TRecordingForm>();
+  THeadlessBackend& backend = app.Backend();
+  const TWindowId main = app.MainWindow();
+  backend.SetWindowScale(main, 2);
+  backend.SetFullScreen(main, true);
+  EXPECT_TRUE(backend.FullScreen(main));
+  EXPECT_EQ(backend.WindowScale(main), 9);  // 1080 / 120, the whole screen and not just its usable part
+  // A new factor in full screen is the one the window comes back at.
+  backend.SetWindowScale(main, 3);
+  EXPECT_EQ(backend.WindowScale(main), 9);
+  backend.SetFullScreen(main, false);
+  EXPECT_FALSE(backend.FullScreen(main));
+  EXPECT_EQ(backend.WindowScale(main), 3);
+}
+
+TEST(WindowZoom, AMessageBoxOpensAtTheScaleItsWindowShowsNow) {
+  for (const bool fullScreen : {false, true}) {
+    SCOPED_TRACE(fullScreen ? "full screen" : "window at 3");
+    THeadlessApp app;
+    UseLaptopScreen(app.Backend());
+    auto& form = app.CreateForm<TRecordingForm>();
+    THeadlessBackend& backend = app.Backend();
+    backend.SetWindowScale(app.MainWindow(), 3);
+    backend.SetFullScreen(app.MainWindow(), fullScreen);
+    form.Pad->OnClick = [](TObject*) { MessageDlg("Sure?", TMsgDlgType::mtConfirmation, mbYes | mbNo); };
+    app.AnswerNextDialog(mrNo);
+    app.Click(25, 35);
+    const TWindowId box = backend.Windows().back();
+    ASSERT_NE(box, app.MainWindow());
+    // Full screen shows the form 12 times (2560 / 200).
+    EXPECT_EQ(backend.WindowScale(app.MainWindow()), fullScreen ? 12 : 3);
+    EXPECT_EQ(backend.WindowScale(box), fullScreen ? 12 : 3);
+  }
+}
+
+}  // namespace
