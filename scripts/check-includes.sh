@@ -7,9 +7,9 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 # What each folder may include besides itself. A folder is a library (runtime, engine, app, a
-# top-level library such as history/), a layer of platform/ (core, graphics, ui, streaming, and
-# the backends headless and sdl), one control (controls/<name>), or one folder of tests/, tools/,
-# bench/ or fuzz/. "LIBRARIES" stands for every library folder, "-name" takes one out again.
+# top-level library such as history/), a layer of platform/ (core, graphics, ui, streaming, the
+# backends headless and sdl, and scale, which they share), one control (controls/<name>), or one
+# folder of tests/, tools/, bench/ or fuzz/. "LIBRARIES" stands for every library folder, "-name" takes one out again.
 rules='
 runtime
 runtime/testing  runtime
@@ -18,8 +18,9 @@ core
 graphics         core
 ui               core graphics
 streaming        core graphics ui
-headless         core graphics ui
-sdl              core graphics ui
+scale            core graphics
+headless         core graphics ui scale
+sdl              core graphics ui scale
 controls/*       runtime core graphics ui
 app              LIBRARIES -headless -sdl
 entry            LIBRARIES
