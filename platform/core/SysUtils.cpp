@@ -25,3 +25,13 @@ std::int32_t StrToInt(std::string_view text) {
   if (ec != std::errc() || ptr != end) throw invalid();
   return value;
 }
+
+std::optional<std::uint64_t> ParseWholeNumber(std::string_view text) {
+  // from_chars takes no plus, no spaces and, for an unsigned type, no minus.
+  if (text.empty()) return std::nullopt;
+  std::uint64_t value = 0;
+  const char* end = text.data() + text.size();
+  auto [ptr, ec] = std::from_chars(text.data(), end, value);
+  if (ec != std::errc() || ptr != end) return std::nullopt;
+  return value;
+}

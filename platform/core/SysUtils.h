@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -80,3 +81,7 @@ std::string IntToStr(std::int64_t value);
 // Reads a whole string as a decimal 32-bit integer (optional sign); raises
 // EConvertError ("'x' is not a valid integer value") otherwise.
 std::int32_t StrToInt(std::string_view text);
+
+// Reads text that is nothing but decimal digits (no sign, no spaces) and fits 64 bits;
+// nothing otherwise. For numbers typed by a person, where "-1", "+2" or "3x" are mistakes.
+std::optional<std::uint64_t> ParseWholeNumber(std::string_view text);
