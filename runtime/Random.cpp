@@ -14,6 +14,7 @@ std::mt19937& Generator() {
 }
 
 TRandomSource* CurrentSource = nullptr;
+bool SeedFixed = false;
 
 // Lemire's multiply-and-shift: the high half of x * n is uniform in 0..n - 1 once the low half
 // is outside the few values that would favour some results; those are drawn again. Rarely
@@ -35,6 +36,7 @@ int UniformBelow(int n) {
 }  // namespace
 
 void Randomize() {
+  if (SeedFixed) return;
   const auto wall = static_cast<uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
   const auto mono = static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
   std::seed_seq seq{static_cast<uint32_t>(wall), static_cast<uint32_t>(wall >> 32), static_cast<uint32_t>(mono),
@@ -43,6 +45,11 @@ void Randomize() {
 }
 
 void SeedRandom(uint32_t seed) { Generator().seed(seed); }
+
+void FixRandomSeed(std::optional<uint32_t> seed) {
+  SeedFixed = seed.has_value();
+  if (seed) SeedRandom(*seed);
+}
 
 int Random(int n) {
   assert(n >= 1 && "Random needs n >= 1");

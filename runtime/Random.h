@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 // A replacement for the program's generator; every Random(n) goes to Next(n) while one is set.
 class TRandomSource {
@@ -11,8 +12,13 @@ class TRandomSource {
   virtual int Next(int n) = 0;
 };
 
-// Seeds the program's generator from the clock.
+// Seeds the program's generator from the clock, unless the run's seed is fixed.
 void Randomize();
+
+// Fixes the run's seed: seeds the generator with it and makes later Randomize calls keep the
+// sequence going instead of reseeding, so the same seed repeats a whole run (every deal and
+// every choice of the computer). Nothing for a seed lets Randomize seed from the clock again.
+void FixRandomSeed(std::optional<uint32_t> seed);
 
 // Seeds the program's generator with a fixed value, so a run can be repeated.
 void SeedRandom(uint32_t seed);

@@ -31,6 +31,26 @@ TEST(Random, SameSeedRepeatsTheSequence) {
   EXPECT_EQ(first, second);
 }
 
+TEST(Random, AFixedSeedOutlastsRandomize) {
+  const auto draws = [](bool randomizeBetween) {
+    std::array<int, 8> values{};
+    for (int& r : values) {
+      if (randomizeBetween) Randomize();  // as every card made for the table does
+      r = Random(1000000);
+    }
+    return values;
+  };
+  FixRandomSeed(2024);
+  const auto fixed = draws(true);
+  FixRandomSeed(2024);
+  EXPECT_EQ(draws(true), fixed);
+  SeedRandom(2024);
+  EXPECT_EQ(draws(false), fixed) << "a fixed seed must give the plain seeded sequence";
+  FixRandomSeed(std::nullopt);
+  SeedRandom(2024);
+  EXPECT_NE(draws(true), fixed) << "once lifted, Randomize seeds from the clock again";
+}
+
 TEST(Random, ASourceTakesOverAndNullRestoresTheGenerator) {
   struct TConstant : TRandomSource {
     int Next(int n) override { return n - 1; }
