@@ -1,0 +1,137 @@
+// CommandLineTest.cpp: the options the program accepts, the ones it refuses, and what --help
+// and --version print.
+#include <gtest/gtest.h>
+
+#include <regex>
+#include <string>
+#include <vector>
+
+#include "app/CommandLine.h"
+#include "app/KeyGuide.h"
+
+namespace {
+
+TCommandLine Parse(const std::vector<const char*>& arguments) { return ParseCommandLine(arguments); }
+
+std::string Describe(const std::vector<const char*>& arguments) {
+  std::string text = "drawpoker";
+  for (const char* a : arguments) text += std::string(" [") + a + "]";
+  return text;
+}
+
+}  // namespace
+
+TEST(CommandLine, ReadsEveryOption) {
+  struct TCase {
+    std::vector<const char*> arguments;
+    bool help = false;
+    bool version = false;
+    std::optional<int> scale = std::nullopt;
+    std::optional<std::uint32_t> seed = std::nullopt;
+    bool noNames = false;
+  };
+  const TCase cases[] = {
+      {.arguments = {}},
+      {.arguments = {"--help"}, .help = true},
+      {.arguments = {"--version"}, .version = true},
+      {.arguments = {"--scale", "2"}, .scale = 2},
+      {.arguments = {"--scale=3"}, .scale = 3},
+      {.arguments = {"--scale", "1"}, .scale = 1},
+      {.arguments = {"--scale", "2147483647"}, .scale = 2147483647},
+      {.arguments = {"--scale", "007"}, .scale = 7},
+      {.arguments = {"--seed", "0"}, .seed = 0u},
+      {.arguments = {"--seed=4294967295"}, .seed = 4294967295u},
+      {.arguments = {"--no-names"}, .noNames = true},
+      {.arguments = {"--scale", "2", "--scale", "4"}, .scale = 4},  // the last one counts
+      {.arguments = {"--no-names", "--seed", "12", "--scale=2", "--version"},
+       .version = true,
+       .scale = 2,
+       .seed = 12u,
+       .noNames = true},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(Describe(c.arguments));
+    const TCommandLine line = Parse(c.arguments);
+    EXPECT_EQ(line.Help, c.help);
+    EXPECT_EQ(line.Version, c.version);
+    EXPECT_EQ(line.Scale, c.scale);
+    EXPECT_EQ(line.Seed, c.seed);
+    EXPECT_EQ(line.NoNames, c.noNames);
+  }
+}
+
+TEST(CommandLine, RefusesWhatItCannotRunWithInOneLine) {
+  struct TCase {
+    std::vector<const char*> arguments;
+    std::string message;
+  };
+  const TCase cases[] = {
+      {{"--bogus"}, "unknown option '--bogus'"},
+      {{"-h"}, "unknown option '-h'"},
+      {{"--Scale", "2"}, "unknown option '--Scale'"},
+      {{"--"}, "unknown option '--'"},
+      {{"--bogus=1"}, "unknown option '--bogus'"},
+      {{"play"}, "unexpected argument 'play'"},
+      {{"--scale", "2", "extra"}, "unexpected argument 'extra'"},
+      {{"--scale"}, "--scale needs a value: --scale N"},
+      {{"--seed"}, "--seed needs a value: --seed N"},
+      {{"--scale", "0"}, "--scale needs a whole number from 1, not '0'"},
+      {{"--scale", "-2"}, "--scale needs a whole number from 1, not '-2'"},
+      {{"--scale", "+2"}, "--scale needs a whole number from 1, not '+2'"},
+      {{"--scale", "two"}, "--scale needs a whole number from 1, not 'two'"},
+      {{"--scale", "2x"}, "--scale needs a whole number from 1, not '2x'"},
+      {{"--scale", " 2"}, "--scale needs a whole number from 1, not ' 2'"},
+      {{"--scale", "1.5"}, "--scale needs a whole number from 1, not '1.5'"},
+      {{"--scale="}, "--scale needs a whole number from 1, not ''"},
+      {{"--scale", ""}, "--scale needs a whole number from 1, not ''"},
+      {{"--scale", "2147483648"}, "--scale needs a whole number from 1 to 2147483647, not '2147483648'"},
+      {{"--scale", "99999999999999999999999"},
+       "--scale needs a whole number from 1 to 2147483647, not '99999999999999999999999'"},
+      {{"--seed", "4294967296"}, "--seed needs a whole number from 0 to 4294967295, not '4294967296'"},
+      {{"--seed", "-1"}, "--seed needs a whole number from 0, not '-1'"},
+      {{"--scale", "--seed"}, "--scale needs a whole number from 1, not '--seed'"},
+      {{"--help=yes"}, "--help takes no value"},
+      {{"--no-names=false"}, "--no-names takes no value"},
+      {{"--bad\nline"}, "unknown option '--bad?line'"},  // never a second line on the terminal
+      {{"--scale", "2", "--bogus", "--help"}, "unknown option '--bogus'"},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(Describe(c.arguments));
+    try {
+      Parse(c.arguments);
+      ADD_FAILURE() << "accepted";
+    } catch (const ECommandLineError& error) {
+      EXPECT_EQ(error.Message(), c.message);
+    }
+  }
+}
+
+TEST(CommandLine, CutsALongArgumentShortInItsMessage) {
+  const std::string longName = "--" + std::string(500, 'x');
+  try {
+    Parse({longName.c_str()});
+    ADD_FAILURE() << "accepted";
+  } catch (const ECommandLineError& error) {
+    EXPECT_LT(error.Message().size(), 100u) << error.Message();
+    EXPECT_NE(error.Message().find("..."), std::string::npos) << error.Message();
+  }
+}
+
+TEST(CommandLine, HelpListsEveryOptionAndEveryKey) {
+  const std::string usage = UsageText();
+  EXPECT_TRUE(usage.starts_with("Usage: drawpoker [OPTION]...\n")) << usage;
+  for (const char* option : {"--help ", "--version ", "--scale N ", "--seed N ", "--no-names "})
+    EXPECT_NE(usage.find(std::string("\n  ") + option), std::string::npos) << option << " missing from\n" << usage;
+  for (const TKeyGuideRow& row : KeyGuide()) {
+    const std::regex line("\n  " + std::regex_replace(std::string(row.Keys), std::regex(R"([.+*?()\[\]])"), R"(\$&)") +
+                          " +" + std::regex_replace(std::string(row.Action), std::regex(R"([.+*?()\[\]])"), R"(\$&)") +
+                          "\n");
+    EXPECT_TRUE(std::regex_search(usage, line)) << row.Keys << " missing from\n" << usage;
+  }
+  EXPECT_NE(usage.find("settings.ini"), std::string::npos);
+}
+
+TEST(CommandLine, VersionIsTheProjectsVersion) {
+  EXPECT_EQ(VersionText(), std::string("drawpoker ") + DRAWPOKER_PROJECT_VERSION + "\n");
+  EXPECT_TRUE(std::regex_match(VersionText(), std::regex("drawpoker [0-9]+\\.[0-9]+\\.[0-9]+\n"))) << VersionText();
+}
