@@ -130,6 +130,8 @@ class TFormDrawPoker : public TForm {
   TOneBasedArray<TCard*, 10> FCardControls;
   TOneBasedArray<THemisphereButton*, 5> FChips;
   THemisphereButton* FChosenChip = nullptr;
+  // The showdown names both hands; off by the player's setting or --no-names.
+  bool ShowHandNames = true;
 
  private:
   void RegisterMethods();

@@ -1,16 +1,55 @@
-// drawpoker.cpp: the program entry: opens the table window and runs it until it closes.
+// drawpoker.cpp: the program entry: reads the command line and the settings, then opens the
+// table window and runs it until it closes.
+#include <iostream>
+#include <span>
+
+#include "app/CommandLine.h"
 #include "app/Main.h"
+#include "app/Settings.h"
 #include "graphics/Resources.h"
+#include "runtime/Random.h"
 #include "sdl/SdlBackend.h"
 #include "ui/Application.h"
 
-int main() {
-  return RunApplication(OpenSdlBackend, [](TApplication& application) {
+namespace {
+
+// What a command line the program cannot run with exits with, as other command-line tools do.
+constexpr int kUsageError = 2;
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  // The command line comes first, before any window or font: --help and --version need no display.
+  TCommandLine line;
+  try {
+    line = ParseCommandLine(std::span<const char* const>(argv + 1, argv + argc));
+  } catch (const ECommandLineError& error) {
+    std::cerr << "drawpoker: " << error.Message() << " (drawpoker --help lists the options)\n";
+    return kUsageError;
+  }
+  if (line.Help) {
+    std::cout << UsageText();
+    return 0;
+  }
+  if (line.Version) {
+    std::cout << VersionText();
+    return 0;
+  }
+  if (line.Seed) FixRandomSeed(line.Seed);
+
+  // The command line's choices hold for this run only; the settings file keeps the player's own.
+  const TSettings settings = TSettings::LoadForUser(std::cerr);
+  const bool handNames = settings.Bool("hand_names") && !line.NoNames;
+  // FIXME: the window's start scale (line.Scale, else the "scale" setting) waits for the
+  // backend's window-scale interface.
+
+  return RunApplication(OpenSdlBackend, [&](TApplication& application) {
     // The built-in icon's magenta corners are see-through.
     application.Icon.LoadFromBytes(FindResource("MAINICON"));
     application.Icon.Transparent = true;
     application.Icon.SetTransparentColor(clFuchsia);
-    application.CreateForm<TFormDrawPoker>();
+    auto* table = application.CreateForm<TFormDrawPoker>();
+    table->ShowHandNames = handNames;
     application.Title = "Zindle's DrawPoker";
   });
 }
