@@ -40,14 +40,16 @@ int main(int argc, char** argv) {
   // The command line's choices hold for this run only; the settings file keeps the player's own.
   const TSettings settings = TSettings::LoadForUser(std::cerr);
   const bool handNames = settings.Bool("hand_names") && !line.NoNames;
-  // FIXME: the window's start scale (line.Scale, else the "scale" setting) waits for the
-  // backend's window-scale interface.
+  // --scale, else the player's choice, else 0: the backend chooses by the display. Either way
+  // the backend keeps the window to what the screen holds.
+  const int startScale = line.Scale.value_or(settings.Whole("scale").value_or(0));
 
   return RunApplication(OpenSdlBackend, [&](TApplication& application) {
     // The built-in icon's magenta corners are see-through.
     application.Icon.LoadFromBytes(FindResource("MAINICON"));
     application.Icon.Transparent = true;
     application.Icon.SetTransparentColor(clFuchsia);
+    application.StartScale = startScale;
     auto* table = application.CreateForm<TFormDrawPoker>();
     table->ShowHandNames = handNames;
     application.Title = "Zindle's DrawPoker";
