@@ -404,8 +404,10 @@ void THemisphereButton::MouseMove(TShiftState shift, int x, int y) {
 
 // The click's handler has run while the button still showed pressed.
 void THemisphereButton::PressEnded(bool clicked) {
-  if (!clicked) return;
-  if (FGroupIndex == 0) {
+  if (!clicked) {
+    // Released off the face, or the press was cancelled: the look from before the press.
+    SetDown(FDownAtPress);
+  } else if (FGroupIndex == 0) {
     SetDown(false);
   } else if (FAllowAllUp || !FDownAtPress) {
     ForEachInGroup([this](THemisphereButton& b) {

@@ -68,18 +68,21 @@ void TControl::SetVisible(bool visible) {
   // Hiding must repaint the area while it is still known as covered.
   if (parent_) parent_->InvalidateRect(BoundsRect());
   visible_ = visible;
+  if (!visible) CancelPress();
   if (parent_) parent_->ControlCursorChanged(this);
 }
 
 void TControl::SetEnabled(bool enabled) {
   if (enabled == enabled_) return;
   enabled_ = enabled;
+  if (!enabled) CancelPress();
   Invalidate();
   if (parent_) parent_->ControlCursorChanged(this);
 }
 
 void TControl::SetParent(TForm* parent) {
   if (parent == parent_) return;
+  CancelPress();
   if (parent_) {
     TForm* old = parent_;
     parent_ = nullptr;
@@ -156,6 +159,12 @@ void TControl::HandleMouseUp(TMouseButton button, TShiftState shift, int x, int 
     PressEnded(clicked);
   }
   MouseUp(button, shift, x, y);
+}
+
+void TControl::CancelPress() {
+  if (!clicked_) return;
+  clicked_ = false;
+  PressEnded(false);
 }
 
 void TControl::Click() { OnClick(this); }

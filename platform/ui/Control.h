@@ -84,6 +84,11 @@ class TControl : public TComponent {
   void HandleMouseDown(TMouseButton button, TShiftState shift, int x, int y);
   void HandleMouseMove(TShiftState shift, int x, int y);
   void HandleMouseUp(TMouseButton button, TShiftState shift, int x, int y);
+  // Ends a left press that is being followed without a click (PressEnded with
+  // false), for when its release will never reach the control: hiding,
+  // disabling or taking the control off its form does this, and so does the
+  // form's CancelMouseCapture.
+  void CancelPress();
 
   // Shown while a key bound to the control (TForm::BindKey) is held; the base
   // has no pressed look.

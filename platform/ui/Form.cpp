@@ -211,8 +211,10 @@ void TForm::MouseUp(TMouseButton button, TShiftState shift, int x, int y) {
 }
 
 void TForm::CancelMouseCapture() {
+  TControl* captured = capture_;
   capture_ = nullptr;
   buttons_down_ = 0;
+  if (captured) captured->CancelPress();
 }
 
 void TForm::KeyDown(TKey key, TShiftState shift) {

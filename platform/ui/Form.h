@@ -102,7 +102,8 @@ class TForm : public TComponent {
   TControl* ControlAtPos(int x, int y) const;
   TControl* MouseCapture() const { return capture_; }
   // Forgets the pressed buttons and the capture, for when the releases will
-  // never arrive here (a modal window took the mouse).
+  // never arrive here (a modal window took the mouse); the captured control
+  // loses its press.
   void CancelMouseCapture();
   // The cursor of the control under the pointer (crDefault over the form).
   TCursor CurrentCursor() const;

@@ -1,6 +1,7 @@
 // CardTest.cpp: the card control's writers, SetCard, picture choice, corner fills, repaint size and errors.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -291,6 +292,57 @@ TEST_F(CardTest, AClickReachesOnClick) {
   form.MouseDown(mbLeft, ssLeft, kLeft + 30, kTop + 40);
   form.MouseUp(mbLeft, 0, kLeft + 30, kTop + 40);
   EXPECT_EQ(clicks, 1);
+}
+
+// A press whose release is lost (the card hidden, disabled, taken off the form, or a modal window
+// took the mouse) makes no click, neither then nor with a later press elsewhere released over it.
+TEST_F(CardTest, APressThatLosesItsReleaseMakesNoClick) {
+  struct TCase {
+    const char* name;
+    std::function<void(TForm&, TCard&)> takeAway;
+    std::function<void(TForm&, TCard&)> giveBack;
+  };
+  const TCase cases[] = {
+      {"hidden", [](TForm&, TCard& c) { c.SetVisible(false); }, [](TForm&, TCard& c) { c.SetVisible(true); }},
+      {"disabled", [](TForm&, TCard& c) { c.SetEnabled(false); }, [](TForm&, TCard& c) { c.SetEnabled(true); }},
+      {"taken off the form", [](TForm&, TCard& c) { c.SetParent(nullptr); },
+       [](TForm& f, TCard& c) { c.SetParent(&f); }},
+      {"a modal window took the mouse", [](TForm& f, TCard&) { f.CancelMouseCapture(); }, [](TForm&, TCard&) {}},
+  };
+  int clicks = 0;
+  card->OnClick = [&clicks](TObject*) { ++clicks; };
+  const int x = kLeft + 30;
+  const int y = kTop + 40;
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    clicks = 0;
+    form.MouseDown(mbLeft, ssLeft, x, y);
+    c.takeAway(form, *card);
+    form.MouseUp(mbLeft, 0, x, y);
+    c.giveBack(form, *card);
+    form.MouseDown(mbLeft, ssLeft, 150, 140);  // the empty form
+    form.MouseMove(ssLeft, x, y);
+    form.MouseUp(mbLeft, 0, x, y);
+    EXPECT_EQ(clicks, 0);
+    form.MouseDown(mbLeft, ssLeft, x, y);  // and it still works
+    form.MouseUp(mbLeft, 0, x, y);
+    EXPECT_EQ(clicks, 1);
+  }
+}
+
+// A card freed while pressed leaves nothing behind: the release over the card beneath it is no
+// click of that one.
+TEST_F(CardTest, ACardFreedWhilePressedLeavesNoClickBehind) {
+  int clicks = 0;
+  card->OnClick = [&clicks](TObject*) { ++clicks; };
+  auto* top = new TCard(&form);
+  top->SetParent(&form);
+  top->SetBounds(kLeft, kTop, TCard::kWidth, TCard::kHeight);
+  form.MouseDown(mbLeft, ssLeft, kLeft + 30, kTop + 40);
+  ASSERT_EQ(form.MouseCapture(), top);
+  delete top;
+  form.MouseUp(mbLeft, 0, kLeft + 30, kTop + 40);
+  EXPECT_EQ(clicks, 0);
 }
 
 TEST(CardClass, PublishesItsPropertiesWithoutDefaults) {

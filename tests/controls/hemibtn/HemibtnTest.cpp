@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
@@ -583,6 +584,67 @@ TEST_F(ButtonTest, DoubleClickEventOrder) {
   base.OnClick = [&clicks](TObject*) { ++clicks; };
   Click(b);
   EXPECT_EQ(clicks, 1);
+}
+
+// Ways a held press loses its release: each takes the button away while pressed and gives it back.
+struct TLostRelease {
+  const char* name;
+  std::function<void(TForm&, THemisphereButton&)> takeAway;
+  std::function<void(TForm&, THemisphereButton&)> giveBack;
+};
+const TLostRelease kLostReleases[] = {
+    {"hidden", [](TForm&, THemisphereButton& b) { b.SetVisible(false); },
+     [](TForm&, THemisphereButton& b) { b.SetVisible(true); }},
+    {"disabled", [](TForm&, THemisphereButton& b) { b.SetEnabled(false); },
+     [](TForm&, THemisphereButton& b) { b.SetEnabled(true); }},
+    {"taken off the form", [](TForm&, THemisphereButton& b) { b.SetParent(nullptr); },
+     [](TForm& f, THemisphereButton& b) { b.SetParent(&f); }},
+    {"a modal window took the mouse", [](TForm& f, THemisphereButton&) { f.CancelMouseCapture(); },
+     [](TForm&, THemisphereButton&) {}},
+};
+
+// The button ends up up, drawn up, and neither the lost release nor a later press elsewhere
+// released over it makes a click.
+TEST_F(ButtonTest, APressThatLosesItsReleaseEndsUpWithoutAClick) {
+  for (const TLostRelease& c : kLostReleases) {
+    SCOPED_TRACE(c.name);
+    THemisphereButton& b = AddButton(10, 10, 58, 56);
+    Log log;
+    Record(b, log);
+    Press(b, 29, 28);
+    ASSERT_TRUE(b.Down());
+    c.takeAway(*form_, b);
+    Release(b, 29, 28);
+    c.giveBack(*form_, b);
+    Settle();
+    EXPECT_FALSE(b.Down());
+    EXPECT_FALSE(LooksDown(b));
+
+    form_->MouseDown(mbLeft, ssLeft, 150, 120);  // the empty form
+    Move(b, 29, 28);
+    EXPECT_FALSE(b.Down());
+    Release(b, 29, 28);
+    EXPECT_EQ(std::count(log.begin(), log.end(), "Click"), 0);
+    EXPECT_FALSE(b.Down());
+    Click(b);  // and it still works
+    EXPECT_EQ(std::count(log.begin(), log.end(), "Click"), 1);
+    delete &b;
+  }
+}
+
+// A button freed while pressed leaves nothing behind: the release over the button beneath it is
+// no click of that one.
+TEST_F(ButtonTest, AButtonFreedWhilePressedLeavesNoClickBehind) {
+  THemisphereButton& under = AddButton(10, 10, 58, 56);
+  auto* top = &AddButton(10, 10, 58, 56);
+  Log log;
+  Record(under, log);
+  Press(*top, 29, 28);
+  delete top;
+  Move(under, 30, 28);
+  Release(under, 30, 28);
+  EXPECT_EQ(log, (Log{"Move", "Up"}));
+  EXPECT_FALSE(under.Down());
 }
 
 TEST_F(ButtonTest, GroupedButtonsLatch) {
