@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <span>
 
@@ -132,6 +133,9 @@ class TFormDrawPoker : public TForm {
   THemisphereButton* FChosenChip = nullptr;
   // The showdown names both hands; off by the player's setting or --no-names.
   bool ShowHandNames = true;
+  // Told the scale the player zooms the window to (0: back to the display's choice), so the
+  // program can keep it for the next run; empty when nobody keeps it.
+  std::function<void(int scale)> OnScaleChosen;
 
  private:
   void RegisterMethods();

@@ -1,6 +1,8 @@
 // drawpoker.cpp: the program entry: reads the command line and the settings, then opens the
 // table window and runs it until it closes.
+#include <algorithm>
 #include <iostream>
+#include <optional>
 #include <span>
 
 #include "app/CommandLine.h"
@@ -38,7 +40,7 @@ int main(int argc, char** argv) {
   if (line.Seed) FixRandomSeed(line.Seed);
 
   // The command line's choices hold for this run only; the settings file keeps the player's own.
-  const TSettings settings = TSettings::LoadForUser(std::cerr);
+  TSettings settings = TSettings::LoadForUser(std::cerr);
   const bool handNames = settings.Bool("hand_names") && !line.NoNames;
   // --scale, else the player's choice, else 0: the backend chooses by the display. Either way
   // the backend keeps the window to what the screen holds.
@@ -52,6 +54,11 @@ int main(int argc, char** argv) {
     application.StartScale = startScale;
     auto* table = application.CreateForm<TFormDrawPoker>();
     table->ShowHandNames = handNames;
+    table->OnScaleChosen = [&settings](int scale) {
+      const TWholeSettingKey key = "scale";
+      settings.SetWhole(key, scale > 0 ? std::optional<int>(std::min(scale, key.Row().Max)) : std::nullopt);
+      settings.Save(std::cerr);
+    };
     application.Title = "Zindle's DrawPoker";
   });
 }

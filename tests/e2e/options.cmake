@@ -1,0 +1,4 @@
+# The options and settings that change how the game starts, seen in its window under Xvfb.
+add_test(NAME e2e_options COMMAND ${CMAKE_CURRENT_LIST_DIR}/options_e2e.sh $<TARGET_FILE:drawpoker>
+                                  $<TARGET_FILE:table_probe>)
+set_tests_properties(e2e_options PROPERTIES LABELS e2e TIMEOUT 300)
