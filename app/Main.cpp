@@ -101,6 +101,7 @@ void TFormDrawPoker::ReadLayout(std::span<const std::uint8_t> layout) {
   ReadComponent(layout, *this);
   BindComponents();
   BindButtonKeys();
+  notes_ = std::make_unique<TTableNotes>(*this, *Card6, *Card1, *HemBtnDeal);
   OnKeyDown = TKeyEvent([this](TObject* s, TKey& k, TShiftState sh) { FormKeyDown(s, k, sh); });
   FormDrawPoker = this;
 }
@@ -177,6 +178,7 @@ void TFormDrawPoker::FormDestroy(TObject*) {
 void TFormDrawPoker::HemBtnDealClick(TObject*) {
   CompleteAnimations();
   HideAllCards();
+  notes_->Clear();
   ++FHandNo;
   SetCaption(kTitleCaption);
   LblComputerBet->SetCaption("");
@@ -526,6 +528,8 @@ void TFormDrawPoker::FinishComputerDraw() {
   std::string caption = "   Computer has changed " + IntToStr(changed) + (changed == 1 ? " card." : " cards.");
   if (IsEvenHand()) caption += kHoldCaption;
   SetCaption(caption);
+  // The caption goes with the next click; the count stays where it can be read until the deal.
+  notes_->ShowComputerDraw(changed);
   FComputer->SortCards(1, kHandSize);
   FComputer->Evaluate();
   ShowHand(*FComputer, TCardRow::Computer);
@@ -556,6 +560,7 @@ const TPokerPlayer* TFormDrawPoker::Winner() const { return BetterHand(*FUser, *
 void TFormDrawPoker::Showdown() {
   const bool folded = FComputer->FFolded;
   if (!folded) RevealComputerCards();
+  if (!folded && ShowHandNames) notes_->ShowNames(HandName(*FComputer), HandName(*FUser));
   const TPokerPlayer* winner = Winner();
   const std::int32_t pot = FPot;
   const std::int32_t moneyBefore = FUser->FMoney;

@@ -8,6 +8,7 @@
 
 #include "app/TableEvents.h"
 #include "app/TableListeners.h"
+#include "app/TableNotes.h"
 #include "card/Card.h"
 #include "engine/Computer.h"
 #include "engine/OneBasedArray.h"
@@ -137,6 +138,9 @@ class TFormDrawPoker : public TForm {
   // program can keep it for the next run; empty when nobody keeps it.
   std::function<void(int scale)> OnScaleChosen;
 
+  // The notes between the rows: the hands' names and the computer's draw.
+  const TTableNotes& Notes() const { return *notes_; }
+
  private:
   void RegisterMethods();
   void ReadLayout(std::span<const std::uint8_t> layout);
@@ -168,6 +172,7 @@ class TFormDrawPoker : public TForm {
   int Exchange() const { return FComputer->FDrawn ? 2 : 1; }
 
   TTableListeners listeners_;
+  std::unique_ptr<TTableNotes> notes_;
   THandDealt hand_dealt_;        // the deal of the hand under way, for listeners added later
   bool hand_under_way_ = false;  // dealt and not yet ended
   bool user_drew_ = false;

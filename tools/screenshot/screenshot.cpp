@@ -2,7 +2,9 @@
 //
 // The moment shown: the cards are dealt, a betting exchange has put money in
 // the pot with the computer's last action on the table, Draw is offered and
-// the cards worth keeping are marked Held. The run is fixed by a seed, so the
+// the cards worth keeping are marked Held. With --showdown the hand goes on:
+// the user draws, passes or calls the second exchange, and the picture shows
+// the showdown with both hands named. The run is fixed by a seed, so the
 // picture is the same on every machine; the program refuses to write a
 // picture that does not show all of that.
 //
@@ -84,6 +86,21 @@ std::vector<int> CardsToHold(const TFormDrawPoker& form) {
   return {std::min(order[0], order[1]), std::max(order[0], order[1])};
 }
 
+// Draws, then passes or calls until the hand is over. Returns true when it ended in a showdown.
+bool PlayToTheShowdown(THeadlessApp& app, TFormDrawPoker& form) {
+  ClickOn(app, form.HemBtnDraw);
+  app.AdvanceBy(2 * 1200 + 200);  // both draws come back
+  for (int step = 0; step < 20 && !Shows(form.HemBtnDeal); ++step) {
+    if (Shows(form.HemBtnCall))
+      ClickOn(app, form.HemBtnCall);
+    else if (Shows(form.HemBtnPass))
+      ClickOn(app, form.HemBtnPass);
+    else
+      app.AdvanceBy(200);
+  }
+  return Shows(form.HemBtnDeal) && form.Notes().ComputerHand().Visible();
+}
+
 int Fail(const std::string& why) {
   std::cerr << "screenshot: " << why << "\n";
   return 1;
@@ -92,8 +109,13 @@ int Fail(const std::string& why) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  const bool showdown = argc > 1 && std::string(argv[1]) == "--showdown";
+  if (showdown) {
+    --argc;
+    ++argv;
+  }
   if (argc < 2 || argc > 3) {
-    std::cerr << "usage: screenshot OUT.bmp [SEED]\n";
+    std::cerr << "usage: screenshot [--showdown] OUT.bmp [SEED]\n";
     return 2;
   }
   const std::uint32_t seed = argc == 3 ? static_cast<std::uint32_t>(std::strtoul(argv[2], nullptr, 10)) : kDefaultSeed;
@@ -108,9 +130,15 @@ int main(int argc, char** argv) {
     for (int position : CardsToHold(form)) ClickOn(app, form.FCardControls[static_cast<std::size_t>(position)]);
     if (form.LblComputerBet->Caption().empty()) return Fail("no computer action on the table");
     if (form.FPot <= 20) return Fail("nobody bet beyond the antes");
+    if (showdown && !PlayToTheShowdown(app, form))
+      return Fail("the hand ended without a showdown with seed " + std::to_string(seed));
     app.SaveScreenshot(argv[1]);
-    std::cout << "pot " << form.FPot << ", computer: \"" << form.LblComputerBet->Caption() << "\", caption \""
-              << app.Caption() << "\"\n";
+    std::cout << "pot " << form.LblPot->Caption() << ", computer: \"" << form.LblComputerBet->Caption()
+              << "\", caption \"" << app.Caption() << "\"";
+    if (showdown)
+      std::cout << ", \"" << form.Notes().ComputerHand().Caption() << "\", \"" << form.Notes().UserHand().Caption()
+                << "\"";
+    std::cout << "\n";
   } catch (const std::exception& e) {
     SetRandomSource(nullptr);
     return Fail(e.what());

@@ -1,0 +1,247 @@
+// TableNotesTest.cpp: the hands' names and the computer's draw count between the rows: where they
+// go, that they cover nothing of the table, when they show and when they go.
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+#include <vector>
+
+#include "TableTestSupport.h"
+#include "engine/HandName.h"
+
+namespace {
+
+// Every name a hand can have: each multiset of values, in mixed suits and, when the values
+// differ, in one suit.
+std::set<std::string> EveryHandName() {
+  std::set<std::string> names;
+  int v[5];
+  for (v[0] = 0; v[0] < 13; ++v[0])
+    for (v[1] = v[0]; v[1] < 13; ++v[1])
+      for (v[2] = v[1]; v[2] < 13; ++v[2])
+        for (v[3] = v[2]; v[3] < 13; ++v[3])
+          for (v[4] = v[3]; v[4] < 13; ++v[4]) {
+            if (v[0] == v[4]) continue;  // five of a value
+            const bool distinct = v[0] < v[1] && v[1] < v[2] && v[2] < v[3] && v[3] < v[4];
+            for (bool suited : {false, true}) {
+              if (suited && !distinct) continue;
+              TPokerPlayer player;
+              for (int i = 0; i < 5; ++i)
+                player.FCards[i + 1] =
+                    TCardCode{static_cast<std::uint8_t>(suited ? 3 : i % 4), static_cast<std::uint8_t>(v[i])};
+              player.SortCards(1, 5);
+              player.Evaluate();
+              names.insert(HandName(player));
+            }
+          }
+  return names;
+}
+
+// The table's own controls as described, with the pot and the computer's action at their widest.
+std::vector<const TControl*> DescribedControls(TFormDrawPoker& form) {
+  form.LblPot->SetCaption("-2147483648");
+  form.LblComputerBet->SetCaption("Raise  2147483647");
+  std::vector<const TControl*> controls;
+  for (int i = 0; i < form.ComponentCount(); ++i)
+    if (auto* control = dynamic_cast<const TControl*>(form.Components(i))) controls.push_back(control);
+  return controls;
+}
+
+std::string Where(const TRect& r) {
+  return "(" + std::to_string(r.Left) + "," + std::to_string(r.Top) + ")-(" + std::to_string(r.Right) + "," +
+         std::to_string(r.Bottom) + ")";
+}
+
+TEST(TableNotesLayout, NoNameOrCountCoversAnythingOfTheTable) {
+  TTableDriver table(kAcesOpenFifty);
+  TFormDrawPoker& form = table.Form();
+  const std::vector<const TControl*> described = DescribedControls(form);
+  ASSERT_EQ(described.size(), 10u + 12u + 7u + 1u);  // cards, buttons, labels, ticker
+  const TRect window = form.ClientRect();
+  // A second set of notes on the same table, placed by the same code.
+  TTableNotes notes(form, *form.Card6, *form.Card1, *form.HemBtnDeal);
+  const std::set<std::string> names = EveryHandName();
+  // 8 high cards, 13 pairs, 78 two pairs, 13 trips, 10 straights, 8 flushes, 156 full houses,
+  // 13 fours and 10 straight flushes.
+  EXPECT_EQ(names.size(), 309u);
+  for (const std::string& name : names) {
+    notes.ShowNames(name, name);
+    for (int changed = 0; changed <= 5; ++changed) {
+      notes.ShowComputerDraw(changed);
+      const TShadowLabel* mine[] = {&notes.ComputerHand(), &notes.UserHand(), &notes.ComputerDraw()};
+      for (const TShadowLabel* note : mine) {
+        const TRect r = note->BoundsRect();
+        ASSERT_EQ(r.Intersect(window), r) << note->Caption() << " leaves the window at " << Where(r);
+        for (const TControl* control : described)
+          ASSERT_TRUE(r.Intersect(control->BoundsRect()).IsEmpty())
+              << note->Caption() << " at " << Where(r) << " covers " << control->Name() << " at "
+              << Where(control->BoundsRect());
+        for (const TShadowLabel* other : mine)
+          if (other != note) {
+            ASSERT_TRUE(r.Intersect(other->BoundsRect()).IsEmpty()) << note->Caption() << " and " << other->Caption();
+          }
+      }
+    }
+  }
+}
+
+// The notes read as one group: the computer's name centred under its row, the user's above its
+// row, the count under the first card of the computer's row.
+TEST(TableNotesLayout, TheNotesSitInTheStripsBetweenTheRows) {
+  TTableDriver table(kAcesOpenFifty);
+  TFormDrawPoker& form = table.Form();
+  TTableNotes notes(form, *form.Card6, *form.Card1, *form.HemBtnDeal);
+  notes.ShowNames("a pair of aces", "king high");
+  notes.ShowComputerDraw(3);
+  const TRect computer = notes.ComputerHand().BoundsRect();
+  const TRect user = notes.UserHand().BoundsRect();
+  const TRect count = notes.ComputerDraw().BoundsRect();
+  EXPECT_EQ(notes.ComputerHand().Caption(), "Computer: a pair of aces");
+  EXPECT_EQ(notes.UserHand().Caption(), "You: king high");
+  EXPECT_EQ(notes.ComputerDraw().Caption(), "changed 3");
+  EXPECT_NEAR((computer.Left + computer.Right) / 2, form.ClientWidth() / 2, 1);
+  EXPECT_NEAR((user.Left + user.Right) / 2, form.ClientWidth() / 2, 1);
+  EXPECT_EQ(count.Left, form.Card6->Left());
+  const int rowBottom = form.Card6->Top() + form.Card6->Height();
+  EXPECT_GE(computer.Top, rowBottom);
+  EXPECT_LE(computer.Bottom, form.HemBtnDeal->Top());
+  EXPECT_NEAR(count.Top + count.Height() / 2, computer.Top + computer.Height() / 2, 1);
+  EXPECT_GE(user.Top, form.HemBtnDeal->Top() + form.HemBtnDeal->Height());
+  EXPECT_LE(user.Bottom, form.Card1->Top());
+}
+
+const TDeal kEvenWin{"4c 7h 9s Qs Qd", "Qh 2d 3d 5h 6c", "Jc Jh 3s 8d Ks", "2c 5c Tc 6d 4s"};
+const TDeal kOddLoss{"5s 5h 8c Td Ac", "5d 9h 2s 3c 7d", "8s 8h 4d 4c Kd", "Qc 6s 9d Jh 2h"};
+const std::string kTitle = "ZINDLE'S DRAW POKER";
+
+struct TShown {
+  std::string ComputerHand, UserHand, ComputerDraw;  // the captions of the notes that show, else ""
+  bool operator==(const TShown&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& os, const TShown& s) {
+  return os << "{\"" << s.ComputerHand << "\", \"" << s.UserHand << "\", \"" << s.ComputerDraw << "\"}";
+}
+
+TShown Shown(const TFormDrawPoker& form) {
+  auto caption = [](const TShadowLabel& note) { return note.Visible() ? note.Caption() : std::string(); };
+  return {caption(form.Notes().ComputerHand()), caption(form.Notes().UserHand()), caption(form.Notes().ComputerDraw())};
+}
+
+const TShown kNothing{};
+
+// The even hand of kEvenWin: the computer draws three after the user's call; the user holds the
+// queens and wins. `late`: Draw after the computer's draw animation, else at once.
+void PlayEvenHand(TTableDriver& table, bool late) {
+  TFormDrawPoker& form = table.Form();
+  table.WaitForDeal();
+  table.Script({});
+  table.Click(form.HemBtnCall);
+  EXPECT_EQ(Shown(form), kNothing) << "while the computer's cards come back";
+  if (late) {
+    table.Wait(1200);
+    EXPECT_EQ(table.Caption(), "   Computer has changed 3 cards.   Click on cards you want to keep");
+    EXPECT_EQ(Shown(form), (TShown{"", "", "changed 3"}));
+  }
+  table.ClickCard(4);
+  table.ClickCard(5);
+  table.Script({Choice::Opening(0), Choice::BelowChip(1)});
+  table.Click(form.HemBtnDraw);
+  EXPECT_EQ(table.Caption(), kTitle);
+  EXPECT_EQ(Shown(form), (TShown{"", "", "changed 3"}));
+  table.Wait(1200);
+  EXPECT_EQ(table.Caption(), kTitle);
+  table.Script({Choice::Answer(2)});
+  table.Click(form.HemBtnBet);
+  EXPECT_EQ(table.Caption(), "     YOU WIN");
+}
+
+const TShown kEvenShowdown{"Computer: a pair of jacks", "You: three of a kind, queens", "changed 3"};
+
+// The odd hand of kOddLoss: the user draws three, then the computer one; the user's pass opens
+// the second exchange, at once after Draw or after both draw animations.
+void PlayOddHand(TTableDriver& table, bool late) {
+  TFormDrawPoker& form = table.Form();
+  table.Click(form.HemBtnDeal);
+  table.WaitForDeal();
+  table.Script({Choice::Answer(0)});
+  table.Click(form.HemBtnBet);
+  table.ClickCard(1);
+  table.ClickCard(2);
+  table.Script({});
+  table.Click(form.HemBtnDraw);
+  EXPECT_EQ(Shown(form), kNothing);
+  if (late) {
+    table.Wait(1200);
+    EXPECT_EQ(Shown(form), kNothing) << "while the computer's card comes back";
+    table.Wait(1200);
+    EXPECT_EQ(Shown(form), (TShown{"", "", "changed 1"}));
+  }
+  table.Script({Choice::Opening(2)});
+  table.Click(form.HemBtnPass);
+  EXPECT_EQ(table.Caption(), "   Computer has changed 1 card.");
+  EXPECT_EQ(Shown(form), (TShown{"", "", "changed 1"}));
+  table.Click(form.HemBtn20);
+  table.Script({Choice::Answer(0)});
+  table.Click(form.HemBtnRaize);
+  EXPECT_EQ(table.Caption(), "     YOU LOSE");
+  EXPECT_EQ(Shown(form), (TShown{"Computer: two pair, eights and fours", "You: a pair of fives", "changed 1"}));
+}
+
+// The count stays from the end of the computer's draw to the next deal, whenever the click comes;
+// the names come with the showdown; the next deal clears all three.
+TEST(TableNotes, TheDrawCountStaysUntilTheNextDealAndTheNamesComeWithTheShowdown) {
+  for (bool late : {false, true}) {
+    SCOPED_TRACE(late ? "late" : "at once");
+    {
+      SCOPED_TRACE("even hand");
+      TTableDriver table(kEvenWin, {Choice::Opening(5)});
+      PlayEvenHand(table, late);
+      EXPECT_EQ(Shown(table.Form()), kEvenShowdown);
+      table.Wait(3000);
+      EXPECT_EQ(Shown(table.Form()), kEvenShowdown);
+      table.ScriptDeal(kOddLoss);
+      table.Click(table.Form().HemBtnDeal);
+      EXPECT_EQ(Shown(table.Form()), kNothing);
+    }
+    {
+      SCOPED_TRACE("odd hand");
+      auto table = TableAtFoldedFirstHand();
+      table->ScriptDeal(kOddLoss);
+      PlayOddHand(*table, late);
+      table->ScriptDeal(kAcesOpenFifty);
+      table->Click(table->Form().HemBtnDeal);
+      EXPECT_EQ(Shown(table->Form()), kNothing);
+    }
+  }
+}
+
+TEST(TableNotes, TheNamesStayOffWhenThePlayerTurnedThemOff) {
+  TTableDriver table(kEvenWin, {Choice::Opening(5)});
+  table.Form().ShowHandNames = false;
+  PlayEvenHand(table, true);
+  EXPECT_EQ(Shown(table.Form()), (TShown{"", "", "changed 3"}));
+}
+
+// A fold shows no hands: the computer's cards stay face down.
+TEST(TableNotes, AFoldNamesNoHand) {
+  {
+    SCOPED_TRACE("the user folds");
+    TTableDriver table(kAcesOpenFifty, {Choice::Opening(4)});
+    table.WaitForDeal();
+    table.Script({});
+    table.Fold(mrYes);
+    EXPECT_EQ(Shown(table.Form()), kNothing);
+  }
+  {
+    SCOPED_TRACE("the computer folds");
+    TTableDriver table({"3h 3c 6s Tc Qh", "2d 4d 7d 8d Ad", "2c 5d 8h 9s Js", "Kc Kd Ks Qs Qd"}, {Choice::Opening(4)});
+    table.WaitForDeal();
+    table.Script({Choice::Answer(0)});
+    table.Click(table.Form().HemBtnBet);
+    ASSERT_EQ(table.Caption(), "     YOU WIN");
+    EXPECT_EQ(Shown(table.Form()), kNothing);
+  }
+}
+
+}  // namespace
