@@ -12,6 +12,7 @@ PACKAGES=(
   fonts-liberation2 fonts-dejavu-core
   xvfb xdotool x11-utils imagemagick
   valgrind desktop-file-utils appstream
+  dpkg-dev lintian man-db
 )
 
 missing=()

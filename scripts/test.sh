@@ -26,6 +26,11 @@ echo "== Build the game as the play command does (Release)"
 cmake --preset release >/dev/null
 cmake --build --preset release -j "$jobs"
 
+echo "== Debian package (Release, the program in /usr/games)"
+cmake --preset package >/dev/null
+cmake --build --preset package -j "$jobs"
+tests/package/package_test.sh build/package build/test/tests/e2e/table_probe
+
 echo "== Build and test under ASan and UBSan"
 cmake --preset asan >/dev/null
 cmake --build --preset asan -j "$jobs"

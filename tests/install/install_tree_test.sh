@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # install_tree_test.sh: installs the built program into a fresh prefix and
 # checks the tree: the program, the menu entry, the icons at every size the
-# icon theme asks for, and the AppStream metainfo, each validated by the
-# desktop's own tools and checked against the others' names.
+# icon theme asks for, the AppStream metainfo, the manual page and the
+# documents, each validated by the desktop's own tools and checked against the
+# others' names.
 # Usage: install_tree_test.sh BUILD_DIR
 set -euo pipefail
 build=$1
@@ -18,7 +19,8 @@ rm -f "$prefix.log"
 desktop=share/applications/net.zindle.drawpoker.desktop
 metainfo=share/metainfo/net.zindle.drawpoker.metainfo.xml
 sizes=(16 32 48 64 128 256)
-expected=(bin/drawpoker "$desktop" "$metainfo")
+expected=(bin/drawpoker "$desktop" "$metainfo" share/man/man6/drawpoker.6.gz
+  share/doc/drawpoker/copyright share/doc/drawpoker/changelog.gz)
 for n in "${sizes[@]}"; do expected+=("share/icons/hicolor/${n}x$n/apps/drawpoker.png"); done
 
 # Exactly these files, nothing more.
