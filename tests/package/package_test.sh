@@ -110,14 +110,10 @@ grep -q "drawpoker $version" "$work/man.txt" && ok "the manual page names versio
   fail "the manual page does not name version $version"
 
 # The options the manual page documents are the ones --help lists.
-options_of() { grep -oE -- '--[a-z][a-z-]*' | sort -u; }
-man_options=$(sed -n '/^OPTIONS/,/^[A-Z]/p' "$work/man.txt" | options_of)
-help_options=$(timeout 5 env -u DISPLAY -u WAYLAND_DISPLAY "$root/usr/games/drawpoker" --help 2>/dev/null | options_of) || true
-if [ -n "$help_options" ] && [ "$man_options" = "$help_options" ]; then
-  ok "the manual page and --help list the same options: $(echo $help_options)"
+if out=$("$here/same_options.sh" "$root/usr/share/man/man6/drawpoker.6.gz" "$root/usr/games/drawpoker" 2>&1); then
+  echo "$out"
 else
-  fail "the manual page's options differ from --help's:"
-  diff <(echo "$help_options") <(echo "$man_options") >&2 || true
+  fail "$out"
 fi
 
 # --- the extracted program starts under Xvfb and deals ----------------------------
