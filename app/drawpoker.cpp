@@ -8,6 +8,7 @@
 #include "app/CommandLine.h"
 #include "app/Main.h"
 #include "app/Settings.h"
+#include "core/SysUtils.h"
 #include "graphics/Resources.h"
 #include "runtime/Random.h"
 #include "sdl/SdlBackend.h"
@@ -17,6 +18,15 @@ namespace {
 
 // What a command line the program cannot run with exits with, as other command-line tools do.
 constexpr int kUsageError = 2;
+
+// Before there is a window, errors go to standard error under the program's name.
+std::unique_ptr<TBackend> OpenDisplay() {
+  try {
+    return OpenSdlBackend();
+  } catch (const Exception& error) {
+    throw Exception("drawpoker: " + error.Message());
+  }
+}
 
 }  // namespace
 
@@ -46,7 +56,7 @@ int main(int argc, char** argv) {
   // the backend keeps the window to what the screen holds.
   const int startScale = line.Scale.value_or(settings.Whole("scale").value_or(0));
 
-  return RunApplication(OpenSdlBackend, [&](TApplication& application) {
+  return RunApplication(OpenDisplay, [&](TApplication& application) {
     // The built-in icon's magenta corners are see-through.
     application.Icon.LoadFromBytes(FindResource("MAINICON"));
     application.Icon.Transparent = true;

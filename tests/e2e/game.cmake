@@ -13,6 +13,10 @@ foreach(mode mouse keys fold)
   set_tests_properties(e2e_game_${mode} PROPERTIES LABELS e2e TIMEOUT 300)
 endforeach()
 
+# Without a display to show its window on, the game says so and ends (no Xvfb).
+add_test(NAME e2e_no_display COMMAND ${CMAKE_CURRENT_LIST_DIR}/no_display_e2e.sh $<TARGET_FILE:drawpoker>)
+set_tests_properties(e2e_no_display PROPERTIES LABELS e2e TIMEOUT 60)
+
 # Preloaded by scripts/measure.sh into the unchanged game: notes its first presented frame.
 add_library(first_present MODULE ${CMAKE_CURRENT_LIST_DIR}/FirstPresent.cpp)
 target_link_libraries(first_present PRIVATE PkgConfig::SDL2 ${CMAKE_DL_LIBS})

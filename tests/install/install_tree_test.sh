@@ -37,8 +37,8 @@ if [ -x "$prefix/bin/drawpoker" ]; then ok "bin/drawpoker is executable"; else f
 missing=$(ldd "$prefix/bin/drawpoker" 2>&1 | grep 'not found' || true)
 [ -z "$missing" ] && ok "every shared library of the program is found" || fail "libraries not found: $missing"
 status=0
-message=$(env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=x11 "$prefix/bin/drawpoker" 2>&1) || status=$?
-if [ "$status" = 1 ] && grep -qi display <<<"$message"; then
+message=$(timeout 10 env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER "$prefix/bin/drawpoker" 2>&1) || status=$?
+if [ "$status" = 1 ] && grep -qx "drawpoker: no display to open the window on: set DISPLAY or WAYLAND_DISPLAY" <<<"$message"; then
   ok "without a display the program ends with 1 and says why"
 else
   fail "without a display the program ended with $status and said: $message"

@@ -6,7 +6,10 @@
 #include <X11/Xproto.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <map>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/SysUtils.h"
@@ -38,6 +41,33 @@ int IgnoreStaleWakeups(Display* display, XErrorEvent* error) {
 void InstallX11ErrorHandler() {
   XErrorHandler previous = XSetErrorHandler(IgnoreStaleWakeups);
   if (previous != IgnoreStaleWakeups) previous_x_error_handler = previous;
+}
+
+// SDL's drivers that draw nowhere a player can see.
+bool Windowless(std::string_view driver) { return driver == "offscreen" || driver == "dummy" || driver == "evdev"; }
+
+// Wayland's connection comes from WAYLAND_DISPLAY, WAYLAND_SOCKET or the
+// default socket in the runtime directory; with none of them there is no
+// compositor to find, and trying only makes libwayland complain.
+bool WaylandReachable() {
+  for (const char* name : {"WAYLAND_DISPLAY", "WAYLAND_SOCKET", "XDG_RUNTIME_DIR"}) {
+    const char* value = std::getenv(name);
+    if (value && *value) return true;
+  }
+  return false;
+}
+
+// The drivers this SDL has that show windows on a screen, in SDL's order, as
+// a list for SDL_HINT_VIDEODRIVER.
+std::string ScreenDrivers() {
+  std::string list;
+  for (int i = 0; i < SDL_GetNumVideoDrivers(); ++i) {
+    const std::string_view driver = SDL_GetVideoDriver(i);
+    if (Windowless(driver) || (driver == "wayland" && !WaylandReachable())) continue;
+    if (!list.empty()) list += ',';
+    list += driver;
+  }
+  return list;
 }
 
 TRect UsableArea(int display) {
@@ -100,12 +130,18 @@ class TSdlBackend : public TBackend {
 };
 
 TSdlBackend::TSdlBackend() {
-  // The window surface without a GL context behind it: with one, the same
-  // window costs many times the processor time and far more memory.
-  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
   InstallX11ErrorHandler();
-  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) ThrowSdl("Cannot open the display");
+  // Unless the player named a driver, only those that show a window on a
+  // screen: SDL falls back to its windowless ones, and the game would run on
+  // unseen.
+  const char* named = std::getenv("SDL_VIDEODRIVER");
+  if (!named || !*named) SDL_SetHint(SDL_HINT_VIDEODRIVER, ScreenDrivers().c_str());
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) throw ENoDisplay();
+  // On X11 the window surface without a GL context behind it: with one, the
+  // same window costs many times the processor time and far more memory.
+  // Wayland has no other window surface than the one drawn through GL.
+  if (std::string_view(SDL_GetCurrentVideoDriver()) == "x11") SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
 }
 
 TSdlBackend::~TSdlBackend() {
@@ -448,5 +484,7 @@ std::optional<TInputEvent> TSdlBackend::Translate(const SDL_Event& event) {
 }
 
 }  // namespace
+
+ENoDisplay::ENoDisplay() : Exception("no display to open the window on: set DISPLAY or WAYLAND_DISPLAY") {}
 
 std::unique_ptr<TBackend> OpenSdlBackend() { return std::make_unique<TSdlBackend>(); }

@@ -3,8 +3,15 @@
 
 #include <memory>
 
+#include "core/SysUtils.h"
 #include "ui/Backend.h"
 
-// Opens the display (video only, no audio); raises Exception with SDL's
-// reason when there is none.
+// There is no screen to show a window on: no display server could be
+// reached, and the player named none of SDL's windowless drivers.
+class ENoDisplay : public Exception {
+ public:
+  ENoDisplay();
+};
+
+// Opens the display (video only, no audio); raises ENoDisplay when there is none.
 std::unique_ptr<TBackend> OpenSdlBackend();
