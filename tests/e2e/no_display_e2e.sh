@@ -29,6 +29,10 @@ free_display() {
 missing=$(free_display)
 runtime="$work/runtime"   # a session's runtime directory with no compositor in it
 mkdir -m 700 "$runtime"
+# A player's own settings, so that the first run's note about them is not in the way.
+mkdir -p "$work/config/drawpoker"
+: >"$work/config/drawpoker/settings.ini"
+export XDG_CONFIG_HOME="$work/config"
 
 # Runs the game in the given environment (besides the variables taken away)
 # and checks its status, its one line and its time.
