@@ -35,6 +35,8 @@ cleanup() {
   rm -rf "$work"
 }
 trap cleanup EXIT
+# The game as a new player starts it, whatever the measuring user saved (a zoom changes the cost).
+export XDG_CONFIG_HOME=$work/config
 die() { echo "measure: $*" >&2; exit 1; }
 
 . tests/e2e/xvfb.sh

@@ -10,7 +10,10 @@ foreach(mode mouse keys fold)
   add_test(NAME e2e_game_${mode}
            COMMAND ${CMAKE_CURRENT_LIST_DIR}/game_e2e.sh ${mode} $<TARGET_FILE:drawpoker>
                    $<TARGET_FILE:x11_close_window> $<TARGET_FILE:table_probe> ${game_e2e_out})
-  set_tests_properties(e2e_game_${mode} PROPERTIES LABELS e2e TIMEOUT 300)
+  # Away from the player's own settings (a saved zoom would change the window), in a folder
+  # whose parent is missing, so that no run leaves settings behind for the next.
+  set_tests_properties(e2e_game_${mode} PROPERTIES LABELS e2e TIMEOUT 300
+                       ENVIRONMENT XDG_CONFIG_HOME=${game_e2e_out}/missing/config)
 endforeach()
 
 # Without a display to show its window on, the game says so and ends (no Xvfb).
