@@ -46,8 +46,7 @@ const TClassInfo& TCard::StaticClassInfo() {
           .Enum(
               "Suit", {"Spades", "Diamonds", "Clubs", "Hearts"}, [](const C& c) { return static_cast<int>(c.Suit()); },
               [](C& c, std::int64_t v) { c.SetSuit(Ordinal<TCardSuit>(v, kSuitLetters.size(), "Suit")); })
-          .Bool(
-              "ShowDeck", [](const C& c) { return c.ShowDeck(); }, [](C& c, bool v) { c.SetShowDeck(v); })
+          .Bool("ShowDeck", &C::ShowDeck, &C::SetShowDeck)
           .Enum(
               "DeckType",
               {"Standard1", "Standard2", "Fishes1", "Fishes2", "Beach", "Leaves1", "Leaves2", "Robot", "Roses", "Shell",

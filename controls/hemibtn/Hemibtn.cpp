@@ -23,56 +23,28 @@ const TClassInfo& THemisphereButton::StaticClassInfo() {
   static const std::vector<std::string> bevels{"hbNone", "hbLowered", "hbRaised"};
   static const std::vector<std::string> borders{"bsNone", "bsSingle"};
   // None of the button's own values has a default: the layout records them all.
-  static const TClassInfo info =
-      TClassBuilder<C>("THemisphereButton", &TGraphicControl::StaticClassInfo())
-          .Bool(
-              "AllowAllUp", [](const C& c) { return c.AllowAllUp(); }, [](C& c, bool v) { c.SetAllowAllUp(v); })
-          .Double(
-              "AttenControl", [](const C& c) { return c.AttenControl(); }, [](C& c, double v) { c.SetAttenControl(v); })
-          .Enum(
-              "BevelInner", bevels, [](const C& c) { return c.BevelInner(); },
-              [](C& c, std::int64_t v) { c.SetBevelInner(static_cast<THemisphereBevel>(v)); })
-          .Enum(
-              "BevelOuter", bevels, [](const C& c) { return c.BevelOuter(); },
-              [](C& c, std::int64_t v) { c.SetBevelOuter(static_cast<THemisphereBevel>(v)); })
-          .Int(
-              "BevelWidth", [](const C& c) { return c.BevelWidth(); },
-              [](C& c, std::int64_t v) { c.SetBevelWidth(static_cast<int>(v)); })
-          .Color(
-              "BorderColor", [](const C& c) { return c.BorderColor(); }, [](C& c, TColor v) { c.SetBorderColor(v); })
-          .Enum(
-              "BorderStyle", borders, [](const C& c) { return c.BorderStyle(); },
-              [](C& c, std::int64_t v) { c.SetBorderStyle(static_cast<TBorderStyle>(v)); })
-          .String(
-              "Caption", [](const C& c) { return c.Caption(); }, [](C& c, const std::string& v) { c.SetCaption(v); })
-          .Bool(
-              "Down", [](const C& c) { return c.Down(); }, [](C& c, bool v) { c.SetDown(v); })
-          .Color(
-              "FaceColor", [](const C& c) { return c.FaceColor(); }, [](C& c, TColor v) { c.SetFaceColor(v); })
-          .Bool(
-              "FaceShaded", [](const C& c) { return c.FaceShaded(); }, [](C& c, bool v) { c.SetFaceShaded(v); })
-          .Bool(
-              "FaceTransparent", [](const C& c) { return c.FaceTransparent(); },
-              [](C& c, bool v) { c.SetFaceTransparent(v); })
-          .Font("Font", [](C& c) -> TFont& { return c.Font(); })
-          .Int(
-              "GlyphIndex", [](const C& c) { return c.GlyphIndex(); },
-              [](C& c, std::int64_t v) { c.SetGlyphIndex(static_cast<int>(v)); })
-          .Bool(
-              "GlyphMapped", [](const C& c) { return c.GlyphMapped(); }, [](C& c, bool v) { c.SetGlyphMapped(v); })
-          .Bool(
-              "GlyphShaded", [](const C& c) { return c.GlyphShaded(); }, [](C& c, bool v) { c.SetGlyphShaded(v); })
-          .Bool(
-              "GlyphTransparent", [](const C& c) { return c.GlyphTransparent(); },
-              [](C& c, bool v) { c.SetGlyphTransparent(v); })
-          .Int(
-              "GroupIndex", [](const C& c) { return c.GroupIndex(); },
-              [](C& c, std::int64_t v) { c.SetGroupIndex(static_cast<int>(v)); })
-          .Int(
-              "NumGlyphs", [](const C& c) { return c.NumGlyphs(); },
-              [](C& c, std::int64_t v) { c.SetNumGlyphs(static_cast<int>(v)); })
-          .MouseEvents()
-          .Build();
+  static const TClassInfo info = TClassBuilder<C>("THemisphereButton", &TGraphicControl::StaticClassInfo())
+                                     .Bool("AllowAllUp", &C::AllowAllUp, &C::SetAllowAllUp)
+                                     .Double("AttenControl", &C::AttenControl, &C::SetAttenControl)
+                                     .Enum("BevelInner", bevels, &C::BevelInner, &C::SetBevelInner)
+                                     .Enum("BevelOuter", bevels, &C::BevelOuter, &C::SetBevelOuter)
+                                     .Int("BevelWidth", &C::BevelWidth, &C::SetBevelWidth)
+                                     .Color("BorderColor", &C::BorderColor, &C::SetBorderColor)
+                                     .Enum("BorderStyle", borders, &C::BorderStyle, &C::SetBorderStyle)
+                                     .String("Caption", &C::Caption, &C::SetCaption)
+                                     .Bool("Down", &C::Down, &C::SetDown)
+                                     .Color("FaceColor", &C::FaceColor, &C::SetFaceColor)
+                                     .Bool("FaceShaded", &C::FaceShaded, &C::SetFaceShaded)
+                                     .Bool("FaceTransparent", &C::FaceTransparent, &C::SetFaceTransparent)
+                                     .Font("Font", [](C& c) -> TFont& { return c.Font(); })
+                                     .Int("GlyphIndex", &C::GlyphIndex, &C::SetGlyphIndex)
+                                     .Bool("GlyphMapped", &C::GlyphMapped, &C::SetGlyphMapped)
+                                     .Bool("GlyphShaded", &C::GlyphShaded, &C::SetGlyphShaded)
+                                     .Bool("GlyphTransparent", &C::GlyphTransparent, &C::SetGlyphTransparent)
+                                     .Int("GroupIndex", &C::GroupIndex, &C::SetGroupIndex)
+                                     .Int("NumGlyphs", &C::NumGlyphs, &C::SetNumGlyphs)
+                                     .MouseEvents()
+                                     .Build();
   return info;
 }
 
@@ -151,47 +123,28 @@ bool THemisphereButton::HitTest(int x, int y) const {
 // ---------------------------------------------------------------------------
 // [SECTION] Property writers
 
-void THemisphereButton::SetAttenControl(double value) {
-  if (value == FAttenControl) return;
-  FAttenControl = value;
+template <class T>
+void THemisphereButton::ChangeSetting(T& setting, const T& value) {
+  if (value == setting) return;
+  setting = value;
   Changed();
 }
 
-void THemisphereButton::SetBevelInner(THemisphereBevel value) {
-  if (value == FBevelInner) return;
-  FBevelInner = value;
-  Changed();
-}
+void THemisphereButton::SetAttenControl(double value) { ChangeSetting(FAttenControl, value); }
 
-void THemisphereButton::SetBevelOuter(THemisphereBevel value) {
-  if (value == FBevelOuter) return;
-  FBevelOuter = value;
-  Changed();
-}
+void THemisphereButton::SetBevelInner(THemisphereBevel value) { ChangeSetting(FBevelInner, value); }
+
+void THemisphereButton::SetBevelOuter(THemisphereBevel value) { ChangeSetting(FBevelOuter, value); }
 
 void THemisphereButton::SetBevelWidth(int value) {
-  if (value == FBevelWidth || value < 1) return;
-  FBevelWidth = value;
-  Changed();
+  if (value >= 1) ChangeSetting(FBevelWidth, value);
 }
 
-void THemisphereButton::SetBorderColor(TColor value) {
-  if (value == FBorderColor) return;
-  FBorderColor = value;
-  Changed();
-}
+void THemisphereButton::SetBorderColor(TColor value) { ChangeSetting(FBorderColor, value); }
 
-void THemisphereButton::SetBorderStyle(TBorderStyle value) {
-  if (value == FBorderStyle) return;
-  FBorderStyle = value;
-  Changed();
-}
+void THemisphereButton::SetBorderStyle(TBorderStyle value) { ChangeSetting(FBorderStyle, value); }
 
-void THemisphereButton::SetCaption(const std::string& value) {
-  if (value == FCaption) return;
-  FCaption = value;
-  Changed();
-}
+void THemisphereButton::SetCaption(const std::string& value) { ChangeSetting(FCaption, value); }
 
 void THemisphereButton::SetFaceColor(TColor value) {
   if (value == FFaceColor) return;
@@ -202,35 +155,15 @@ void THemisphereButton::SetFaceColor(TColor value) {
   Changed();
 }
 
-void THemisphereButton::SetFaceShaded(bool value) {
-  if (value == FFaceShaded) return;
-  FFaceShaded = value;
-  Changed();
-}
+void THemisphereButton::SetFaceShaded(bool value) { ChangeSetting(FFaceShaded, value); }
 
-void THemisphereButton::SetFaceTransparent(bool value) {
-  if (value == FFaceTransparent) return;
-  FFaceTransparent = value;
-  Changed();
-}
+void THemisphereButton::SetFaceTransparent(bool value) { ChangeSetting(FFaceTransparent, value); }
 
-void THemisphereButton::SetGlyphMapped(bool value) {
-  if (value == FGlyphMapped) return;
-  FGlyphMapped = value;
-  Changed();
-}
+void THemisphereButton::SetGlyphMapped(bool value) { ChangeSetting(FGlyphMapped, value); }
 
-void THemisphereButton::SetGlyphShaded(bool value) {
-  if (value == FGlyphShaded) return;
-  FGlyphShaded = value;
-  Changed();
-}
+void THemisphereButton::SetGlyphShaded(bool value) { ChangeSetting(FGlyphShaded, value); }
 
-void THemisphereButton::SetGlyphTransparent(bool value) {
-  if (value == FGlyphTransparent) return;
-  FGlyphTransparent = value;
-  Changed();
-}
+void THemisphereButton::SetGlyphTransparent(bool value) { ChangeSetting(FGlyphTransparent, value); }
 
 void THemisphereButton::SetFont(const TFont& font) {
   FFont.Assign(font);
@@ -256,16 +189,10 @@ void THemisphereButton::SetGlyph(const TBitmap* bitmap) {
 
 void THemisphereButton::SetGlyphIndex(int value) {
   // The layout holds GlyphIndex before NumGlyphs, so loading cannot check the upper end.
-  if (value == FGlyphIndex || value < 1 || (!IsLoading() && value > FNumGlyphs)) return;
-  FGlyphIndex = value;
-  Changed();
+  if (value >= 1 && (IsLoading() || value <= FNumGlyphs)) ChangeSetting(FGlyphIndex, value);
 }
 
-void THemisphereButton::SetNumGlyphs(int value) {
-  if (value == FNumGlyphs) return;
-  FNumGlyphs = value;
-  Changed();
-}
+void THemisphereButton::SetNumGlyphs(int value) { ChangeSetting(FNumGlyphs, value); }
 
 void THemisphereButton::SetDown(bool value) {
   if (value == FDown) return;

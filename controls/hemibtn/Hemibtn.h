@@ -99,6 +99,9 @@ class THemisphereButton : public TGraphicControl {
  private:
   THemisphereAppearance Appearance() const;
   void Changed();  // rebuild and ask for a repaint
+  // The writers' common step: when `value` differs, stores it and calls Changed.
+  template <class T>
+  void ChangeSetting(T& setting, const T& value);
   void PaintSteps(TBitmap& background, TBitmap& foreground, TBitmap& picture, const TRect& r);
   template <class Fn>
   void ForEachInGroup(Fn fn);

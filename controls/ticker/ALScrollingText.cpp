@@ -54,14 +54,11 @@ const TClassInfo& TALScrollingText::StaticClassInfo() {
   static const TClassInfo info =
       TClassBuilder<C>("TALScrollingText", &TGraphicControl::StaticClassInfo())
           // Text and Font have no default: a layout always holds them.
-          .String(
-              "Text", [](const C& c) { return c.Text(); }, [](C& c, const std::string& v) { c.SetText(v); })
+          .String("Text", &C::Text, &C::SetText)
           .Int(
               "Speed", [](const C& c) { return c.Speed(); }, [](C& c, std::int64_t v) { c.SetSpeed(ToInt(v)); },
               kInitialSpeed)
-          .Color(
-              "BackgroundColor", [](const C& c) { return c.BackgroundColor(); },
-              [](C& c, TColor v) { c.SetBackgroundColor(v); }, clBlack)
+          .Color("BackgroundColor", &C::BackgroundColor, &C::SetBackgroundColor, clBlack)
           .Int(
               "EdgeFadeWidth", [](const C& c) { return c.EdgeFadeWidth(); },
               [](C& c, std::int64_t v) { c.SetEdgeFadeWidth(ToInt(v)); }, kInitialEdgeFadeWidth)

@@ -76,20 +76,14 @@ class TFuzzForm : public TForm {
   }
   static const TClassInfo& StaticClassInfo() {
     using C = TFuzzForm;
-    static const TClassInfo info =
-        TClassBuilder<C>("TFuzzForm", &TComponent::StaticClassInfo(), false)
-            .String(
-                "Caption", [](const C& c) { return c.Caption(); }, [](C& c, const std::string& v) { c.SetCaption(v); },
-                std::string())
-            .Color(
-                "Color", [](const C& c) { return c.Color(); }, [](C& c, TColor v) { c.SetColor(v); }, clBtnFace)
-            .Font("Font", [](C& c) -> TFont& { return c.Font(); })
-            .Set(
-                "BorderIcons", {"biSystemMenu", "biMinimize", "biMaximize", "biHelp"},
-                [](const C& c) { return c.BorderIcons; },
-                [](C& c, std::int64_t v) { c.BorderIcons = static_cast<TBorderIcons>(v); }, 7)
-            .Event("OnCreate", &C::OnCreate)
-            .Build();
+    static const TClassInfo info = TClassBuilder<C>("TFuzzForm", &TComponent::StaticClassInfo(), false)
+                                       .String("Caption", &C::Caption, &C::SetCaption, std::string())
+                                       .Color("Color", &C::Color, &C::SetColor, clBtnFace)
+                                       .Font("Font", [](C& c) -> TFont& { return c.Font(); })
+                                       .Set("BorderIcons", {"biSystemMenu", "biMinimize", "biMaximize", "biHelp"},
+                                            &C::BorderIcons, &C::BorderIcons, 7)
+                                       .Event("OnCreate", &C::OnCreate)
+                                       .Build();
     return info;
   }
   const TClassInfo& ClassInfo() const override { return StaticClassInfo(); }

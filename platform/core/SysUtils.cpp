@@ -1,12 +1,30 @@
 // SysUtils.cpp: exception messages and decimal conversion.
 #include "core/SysUtils.h"
 
+#include <algorithm>
+#include <cctype>
 #include <charconv>
 
 EInvalidGraphic::EInvalidGraphic(const std::string& detail)
     : Exception(detail.empty() ? "Bitmap image is not valid" : "Bitmap image is not valid: " + detail) {}
 
 EResNotFound::EResNotFound(std::string_view name) : Exception("Resource " + std::string(name) + " not found") {}
+
+namespace {
+
+int Folded(char c) { return std::tolower(static_cast<unsigned char>(c)); }
+
+}  // namespace
+
+bool SameText(std::string_view a, std::string_view b) {
+  return a.size() == b.size() &&
+         std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) { return Folded(x) == Folded(y); });
+}
+
+bool TTextLess::operator()(std::string_view a, std::string_view b) const {
+  return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(),
+                                      [](char x, char y) { return Folded(x) < Folded(y); });
+}
 
 std::string IntToStr(std::int64_t value) { return std::to_string(value); }
 

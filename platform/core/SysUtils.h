@@ -75,6 +75,15 @@ class EFCreateError : public Exception {
   using Exception::Exception;
 };
 
+// Whether two texts are equal without regard to ASCII case ("Caption" and
+// "CAPTION"), as names in layouts and font names are matched.
+bool SameText(std::string_view a, std::string_view b);
+// The order that agrees with SameText, for maps whose keys match without regard to case.
+struct TTextLess {
+  using is_transparent = void;
+  bool operator()(std::string_view a, std::string_view b) const;
+};
+
 // Decimal text of a value: a leading minus when negative, nothing else.
 std::string IntToStr(std::int64_t value);
 

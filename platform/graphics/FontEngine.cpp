@@ -7,7 +7,6 @@
 #include FT_SYNTHESIS_H
 
 #include <algorithm>
-#include <cctype>
 #include <map>
 #include <tuple>
 #include <unordered_map>
@@ -23,23 +22,17 @@ constexpr int kMaxPixelSize = 1024;
 // Height 0 asks for the default size.
 constexpr int kDefaultPixelSize = 11;
 
-std::string Lower(std::string_view text) {
-  std::string out(text);
-  for (char& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return out;
-}
-
 // The families asked of fontconfig for a name. The Windows names the game's
 // layout uses are bound to the metric-compatible Liberation Sans, so the text
 // measures the same on every machine that has fonts-liberation2; the others
 // go to fontconfig as they are.
 std::vector<std::string> CandidateFamilies(const std::string& name) {
-  const std::string key = Lower(name);
-  if (key == "arial" || key == "helvetica") return {"Liberation Sans"};
-  if (key == "system" || key == "ms sans serif" || key == "microsoft sans serif" || key == "ms shell dlg")
+  const auto is = [&name](std::string_view family) { return SameText(name, family); };
+  if (is("arial") || is("helvetica")) return {"Liberation Sans"};
+  if (is("system") || is("ms sans serif") || is("microsoft sans serif") || is("ms shell dlg"))
     return {"Liberation Sans", "DejaVu Sans", "sans-serif"};
-  if (key == "times new roman") return {"Liberation Serif"};
-  if (key == "courier new") return {"Liberation Mono"};
+  if (is("times new roman")) return {"Liberation Serif"};
+  if (is("courier new")) return {"Liberation Mono"};
   return {name};
 }
 

@@ -1,8 +1,9 @@
 // ColorIdents.cpp: the table of named colours.
 #include "streaming/ColorIdents.h"
 
-#include <cctype>
 #include <utility>
+
+#include "core/SysUtils.h"
 
 namespace {
 
@@ -22,13 +23,6 @@ constexpr std::pair<const char*, TColor> kColorNames[] = {
     {"clWindow", clWindow},
 };
 
-bool SameCaseless(const std::string& a, const char* b) {
-  std::size_t i = 0;
-  for (; i < a.size() && b[i]; ++i)
-    if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i]))) return false;
-  return i == a.size() && !b[i];
-}
-
 }  // namespace
 
 std::optional<std::string> ColorToIdent(TColor color) {
@@ -39,6 +33,6 @@ std::optional<std::string> ColorToIdent(TColor color) {
 
 std::optional<TColor> IdentToColor(const std::string& ident) {
   for (const auto& [name, value] : kColorNames)
-    if (SameCaseless(ident, name)) return value;
+    if (SameText(ident, name)) return value;
   return std::nullopt;
 }

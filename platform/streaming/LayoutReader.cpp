@@ -2,7 +2,6 @@
 #include "streaming/LayoutReader.h"
 
 #include <algorithm>
-#include <cctype>
 
 #include "core/SysUtils.h"
 #include "streaming/ColorIdents.h"
@@ -12,12 +11,6 @@
 #include "ui/Form.h"
 
 namespace {
-
-bool SameCaseless(const std::string& a, const std::string& b) {
-  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-           return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
-         });
-}
 
 const char* ExpectedName(TPropKind kind) {
   switch (kind) {
@@ -83,7 +76,7 @@ class TReadFiler : public TFiler {
 
   void DefineProperty(const std::string& name, std::function<void(TPropertyReader&)> read,
                       std::function<void(TPropertyWriter&)>, bool) override {
-    if (handled_ || !read || !SameCaseless(name, name_)) return;
+    if (handled_ || !read || !SameText(name, name_)) return;
     handled_ = true;
     TValueReader reader(value_, name_, class_);
     read(reader);
@@ -91,7 +84,7 @@ class TReadFiler : public TFiler {
 
   void DefineBinaryProperty(const std::string& name, std::function<void(std::span<const std::uint8_t>)> read,
                             std::function<std::vector<std::uint8_t>()>, bool) override {
-    if (handled_ || !read || !SameCaseless(name, name_)) return;
+    if (handled_ || !read || !SameText(name, name_)) return;
     handled_ = true;
     if (value_.Kind != TValueKind::Binary) ThrowWrongValueKind(name_, class_, "binary data", value_);
     read(std::span(reinterpret_cast<const std::uint8_t*>(value_.Text.data()), value_.Text.size()));
@@ -109,7 +102,7 @@ class TReadFiler : public TFiler {
 std::optional<std::int64_t> FindIdent(const std::vector<std::pair<std::string, std::int64_t>>& idents,
                                       const std::string& name) {
   for (const auto& [ident, value] : idents)
-    if (SameCaseless(ident, name)) return value;
+    if (SameText(ident, name)) return value;
   return std::nullopt;
 }
 
@@ -231,16 +224,16 @@ void TLayoutReader::ReadFontPart(TComponent& component, const TPropInfo& prop, c
       if (auto known = FindIdent(idents, v.Text)) return *known;
     ThrowWrongValueKind(fullName, cls, "an integer", v);
   };
-  if (SameCaseless(part, "Name")) {
+  if (SameText(part, "Name")) {
     if (!v.IsString()) ThrowWrongValueKind(fullName, cls, "a string", v);
     font->SetName(v.Text);
-  } else if (SameCaseless(part, "Height")) {
+  } else if (SameText(part, "Height")) {
     font->SetHeight(static_cast<int>(integer({})));
-  } else if (SameCaseless(part, "Size")) {
+  } else if (SameText(part, "Size")) {
     font->SetSize(static_cast<int>(integer({})));
-  } else if (SameCaseless(part, "Charset")) {
+  } else if (SameText(part, "Charset")) {
     font->SetCharset(static_cast<TFontCharset>(integer(kCharsetIdents)));
-  } else if (SameCaseless(part, "Color")) {
+  } else if (SameText(part, "Color")) {
     TPropInfo colour;
     colour.Name = fullName;
     colour.Kind = TPropKind::Color;
@@ -248,7 +241,7 @@ void TLayoutReader::ReadFontPart(TComponent& component, const TPropInfo& prop, c
       font->SetColor(static_cast<TColor>(std::get<std::int64_t>(c)));
     };
     Apply(component, colour, v);
-  } else if (SameCaseless(part, "Style")) {
+  } else if (SameText(part, "Style")) {
     TPropInfo style;
     style.Name = fullName;
     style.Kind = TPropKind::Set;
@@ -263,8 +256,8 @@ std::int64_t TLayoutReader::SetBits(TComponent& component, const TPropInfo& prop
   if (v.Kind != TValueKind::Set) ThrowWrongValueKind(prop.Name, component.ClassName(), "a set", v);
   std::uint64_t bits = 0;
   for (const std::string& element : v.Elements) {
-    auto it = std::find_if(prop.Names.begin(), prop.Names.end(),
-                           [&](const std::string& n) { return SameCaseless(n, element); });
+    auto it =
+        std::find_if(prop.Names.begin(), prop.Names.end(), [&](const std::string& n) { return SameText(n, element); });
     if (it == prop.Names.end() || it - prop.Names.begin() >= 64)
       throw EReadError("Invalid value " + element + " in set property " + prop.Name + " of " + component.ClassName());
     bits |= std::uint64_t{1} << (it - prop.Names.begin());
@@ -295,8 +288,8 @@ void TLayoutReader::Apply(TComponent& component, const TPropInfo& prop, const TL
       return prop.Set(component, TPropValue(v.Text));
     case TPropKind::Enumeration: {
       if (v.Kind != TValueKind::Ident) return wrong();
-      auto it = std::find_if(prop.Names.begin(), prop.Names.end(),
-                             [&](const std::string& n) { return SameCaseless(n, v.Text); });
+      auto it =
+          std::find_if(prop.Names.begin(), prop.Names.end(), [&](const std::string& n) { return SameText(n, v.Text); });
       if (it == prop.Names.end())
         throw EReadError("Invalid value " + v.Text + " for property " + prop.Name + " of " + cls);
       return prop.Set(component, TPropValue(static_cast<std::int64_t>(it - prop.Names.begin())));

@@ -189,16 +189,8 @@ class TTextParser {
     return name;
   }
 
-  static bool SameWord(const std::string& a, const char* b) {
-    std::string_view w(b);
-    if (a.size() != w.size()) return false;
-    for (std::size_t i = 0; i < a.size(); ++i)
-      if (std::tolower(static_cast<unsigned char>(a[i])) != w[i]) return false;
-    return true;
-  }
-
   void ExpectWord(const char* word) {
-    if (!SameWord(Name(word), word)) Fail(std::string("expected '") + word + "'");
+    if (!SameText(Name(word), word)) Fail(std::string("expected '") + word + "'");
   }
 
   void Object(int depth) {
@@ -215,12 +207,12 @@ class TTextParser {
     // Properties come first, then the nested objects; 'end' closes the object.
     for (;;) {
       std::string word = Name("a property, 'object' or 'end'");
-      if (SameWord(word, "end")) {
+      if (SameText(word, "end")) {
         out_.WriteByte(0);  // no nested objects
         out_.WriteByte(0);
         return;
       }
-      if (SameWord(word, "object")) {
+      if (SameText(word, "object")) {
         out_.WriteByte(0);  // end of properties
         Children(depth);
         return;
@@ -235,8 +227,8 @@ class TTextParser {
     for (;;) {
       Object(depth + 1);
       std::string word = Name("'object' or 'end'");
-      if (SameWord(word, "end")) break;
-      if (!SameWord(word, "object")) Fail("properties must come before the nested objects");
+      if (SameText(word, "end")) break;
+      if (!SameText(word, "object")) Fail("properties must come before the nested objects");
     }
     out_.WriteByte(0);
   }
@@ -256,14 +248,14 @@ class TTextParser {
   TLayoutValue WordValue() {
     TLayoutValue v;
     v.Text = Name("a value");
-    if (SameWord(v.Text, "true"))
+    if (SameText(v.Text, "true"))
       v.Kind = TValueKind::True;
-    else if (SameWord(v.Text, "false"))
+    else if (SameText(v.Text, "false"))
       v.Kind = TValueKind::False;
-    else if (SameWord(v.Text, "nan") || SameWord(v.Text, "inf")) {
+    else if (SameText(v.Text, "nan") || SameText(v.Text, "inf")) {
       v.Kind = TValueKind::Double;
       v.Double =
-          SameWord(v.Text, "nan") ? std::numeric_limits<double>::quiet_NaN() : std::numeric_limits<double>::infinity();
+          SameText(v.Text, "nan") ? std::numeric_limits<double>::quiet_NaN() : std::numeric_limits<double>::infinity();
     } else
       v.Kind = TValueKind::Ident;
     return v;

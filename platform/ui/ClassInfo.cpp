@@ -1,7 +1,6 @@
 // ClassInfo.cpp: the class registry and property look-up by name.
 #include "ui/ClassInfo.h"
 
-#include <cctype>
 #include <map>
 #include <memory>
 
@@ -10,20 +9,8 @@
 namespace {
 
 // Layout names are matched without regard to case, as the layouts spell them.
-struct TCaseless {
-  bool operator()(const std::string& a, const std::string& b) const {
-    return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
-      return std::tolower(static_cast<unsigned char>(x)) < std::tolower(static_cast<unsigned char>(y));
-    });
-  }
-};
-
-bool SameName(const std::string& a, const std::string& b) {
-  return a.size() == b.size() && !TCaseless()(a, b) && !TCaseless()(b, a);
-}
-
-std::map<std::string, std::unique_ptr<TClassInfo>, TCaseless>& Registry() {
-  static std::map<std::string, std::unique_ptr<TClassInfo>, TCaseless> registry;
+std::map<std::string, std::unique_ptr<TClassInfo>, TTextLess>& Registry() {
+  static std::map<std::string, std::unique_ptr<TClassInfo>, TTextLess> registry;
   return registry;
 }
 
@@ -32,7 +19,7 @@ std::map<std::string, std::unique_ptr<TClassInfo>, TCaseless>& Registry() {
 const TPropInfo* TClassInfo::FindProperty(const std::string& name) const {
   for (const TClassInfo* c = this; c; c = c->Parent)
     for (const TPropInfo& p : c->Properties)
-      if (SameName(p.Name, name)) return &p;
+      if (SameText(p.Name, name)) return &p;
   return nullptr;
 }
 

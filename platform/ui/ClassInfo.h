@@ -65,8 +65,10 @@ struct TClassInfo {
 void RegisterClass(const TClassInfo& info);
 const TClassInfo* FindClass(const std::string& name);
 
-// Builds a TClassInfo for component class C. Getters and setters are lambdas
-// over C, so they can call the class's own property writers.
+// Builds a TClassInfo for component class C. A getter and a setter are either
+// the class's own reader and writer (member function pointers: one line per
+// property, `.Int("Left", &C::Left, &C::SetLeft)`), a data member of C (for
+// both), or lambdas over C where a property needs more.
 template <class C>
 class TClassBuilder {
  public:
@@ -79,32 +81,35 @@ class TClassBuilder {
   template <class G, class S>
   TClassBuilder& Int(const std::string& name, G get, S set, std::optional<std::int64_t> def = std::nullopt) {
     return Add(
-        name, TPropKind::Integer, {}, [get](const C& c) { return TPropValue(static_cast<std::int64_t>(get(c))); },
-        [set](C& c, const TPropValue& v) { set(c, std::get<std::int64_t>(v)); }, Opt(def));
+        name, TPropKind::Integer, {},
+        [get = Reader(get)](const C& c) { return TPropValue(static_cast<std::int64_t>(get(c))); },
+        [set = Writer(set)](C& c, const TPropValue& v) { set(c, std::get<std::int64_t>(v)); }, Opt(def));
   }
   template <class G, class S>
   TClassBuilder& Bool(const std::string& name, G get, S set, std::optional<bool> def = std::nullopt) {
     return Add(
-        name, TPropKind::Boolean, {}, [get](const C& c) { return TPropValue(static_cast<bool>(get(c))); },
-        [set](C& c, const TPropValue& v) { set(c, std::get<bool>(v)); }, Opt(def));
+        name, TPropKind::Boolean, {}, [get = Reader(get)](const C& c) { return TPropValue(static_cast<bool>(get(c))); },
+        [set = Writer(set)](C& c, const TPropValue& v) { set(c, std::get<bool>(v)); }, Opt(def));
   }
   template <class G, class S>
   TClassBuilder& Double(const std::string& name, G get, S set, std::optional<double> def = std::nullopt) {
     return Add(
-        name, TPropKind::Double, {}, [get](const C& c) { return TPropValue(static_cast<double>(get(c))); },
-        [set](C& c, const TPropValue& v) { set(c, std::get<double>(v)); }, Opt(def));
+        name, TPropKind::Double, {},
+        [get = Reader(get)](const C& c) { return TPropValue(static_cast<double>(get(c))); },
+        [set = Writer(set)](C& c, const TPropValue& v) { set(c, std::get<double>(v)); }, Opt(def));
   }
   template <class G, class S>
   TClassBuilder& String(const std::string& name, G get, S set, std::optional<std::string> def = std::nullopt) {
     return Add(
-        name, TPropKind::String, {}, [get](const C& c) { return TPropValue(std::string(get(c))); },
-        [set](C& c, const TPropValue& v) { set(c, std::get<std::string>(v)); }, Opt(def));
+        name, TPropKind::String, {}, [get = Reader(get)](const C& c) { return TPropValue(std::string(get(c))); },
+        [set = Writer(set)](C& c, const TPropValue& v) { set(c, std::get<std::string>(v)); }, Opt(def));
   }
   template <class G, class S>
   TClassBuilder& Color(const std::string& name, G get, S set, std::optional<TColor> def = std::nullopt) {
     return Add(
-        name, TPropKind::Color, {}, [get](const C& c) { return TPropValue(static_cast<std::int64_t>(get(c))); },
-        [set](C& c, const TPropValue& v) { set(c, static_cast<TColor>(std::get<std::int64_t>(v))); },
+        name, TPropKind::Color, {},
+        [get = Reader(get)](const C& c) { return TPropValue(static_cast<std::int64_t>(get(c))); },
+        [set = Writer(set)](C& c, const TPropValue& v) { set(c, static_cast<TColor>(std::get<std::int64_t>(v))); },
         def ? std::optional<TPropValue>(static_cast<std::int64_t>(*def)) : std::nullopt);
   }
   // An enumeration stored by member name; `names` lists them by ordinal.
@@ -113,8 +118,8 @@ class TClassBuilder {
                       std::optional<std::int64_t> def = std::nullopt) {
     return Add(
         name, TPropKind::Enumeration, std::move(names),
-        [get](const C& c) { return TPropValue(static_cast<std::int64_t>(get(c))); },
-        [set](C& c, const TPropValue& v) { set(c, std::get<std::int64_t>(v)); }, Opt(def));
+        [get = Reader(get)](const C& c) { return TPropValue(static_cast<std::int64_t>(get(c))); },
+        [set = Writer(set)](C& c, const TPropValue& v) { set(c, std::get<std::int64_t>(v)); }, Opt(def));
   }
   // A set stored as the names of its elements; bit i is names[i].
   template <class G, class S>
@@ -122,8 +127,8 @@ class TClassBuilder {
                      std::optional<std::int64_t> def = std::nullopt) {
     return Add(
         name, TPropKind::Set, std::move(names),
-        [get](const C& c) { return TPropValue(static_cast<std::int64_t>(get(c))); },
-        [set](C& c, const TPropValue& v) { set(c, std::get<std::int64_t>(v)); }, Opt(def));
+        [get = Reader(get)](const C& c) { return TPropValue(static_cast<std::int64_t>(get(c))); },
+        [set = Writer(set)](C& c, const TPropValue& v) { set(c, std::get<std::int64_t>(v)); }, Opt(def));
   }
   // A font written as nested properties (Font.Name, Font.Height, ...); the
   // reader sets them one by one on the object `get` returns, so each change
@@ -178,6 +183,30 @@ class TClassBuilder {
   TClassInfo Build() { return std::move(info_); }
 
  private:
+  // A getter as a callable over const C&: member functions and data members
+  // are adapted, lambdas pass through.
+  template <class G>
+  static auto Reader(G get) {
+    if constexpr (std::is_member_pointer_v<G>)
+      return [get](const C& c) -> decltype(auto) { return std::invoke(get, c); };
+    else
+      return get;
+  }
+  // A setter as a callable over C& and a value: a member function gets the
+  // value converted to its parameter's type, a data member is assigned it.
+  template <class S>
+  static auto Writer(S set) {
+    if constexpr (std::is_member_function_pointer_v<S>)
+      return MemberWriter(set);
+    else if constexpr (std::is_member_object_pointer_v<S>)
+      return [set](C& c, const auto& v) { c.*set = static_cast<std::remove_cvref_t<decltype(c.*set)>>(v); };
+    else
+      return set;
+  }
+  template <class R, class B, class A>
+  static auto MemberWriter(R (B::*set)(A)) {
+    return [set](C& c, const auto& v) { (c.*set)(static_cast<std::remove_cvref_t<A>>(v)); };
+  }
   template <class T>
   static std::optional<TPropValue> Opt(const std::optional<T>& v) {
     return v ? std::optional<TPropValue>(TPropValue(*v)) : std::nullopt;

@@ -2,17 +2,6 @@
 #include "ui/Component.h"
 
 #include <algorithm>
-#include <cctype>
-
-namespace {
-
-bool SameNameCaseless(std::string_view a, std::string_view b) {
-  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-           return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
-         });
-}
-
-}  // namespace
 
 TComponent::TComponent(TComponent* owner) {
   if (owner) owner->Insert(this);
@@ -27,13 +16,9 @@ TComponent::~TComponent() {
 const TClassInfo& TComponent::StaticClassInfo() {
   static const TClassInfo info = TClassBuilder<TComponent>("TComponent", nullptr)
                                      // The name travels in the object's header, never as a property.
-                                     .String(
-                                         "Name", [](const TComponent& c) { return c.Name(); },
-                                         [](TComponent& c, const std::string& v) { c.SetName(v); })
+                                     .String("Name", &TComponent::Name, &TComponent::SetName)
                                      .StoredWhen([](const TComponent&) { return false; })
-                                     .Int(
-                                         "Tag", [](const TComponent& c) { return c.Tag; },
-                                         [](TComponent& c, std::int64_t v) { c.Tag = static_cast<int>(v); }, 0)
+                                     .Int("Tag", &TComponent::Tag, &TComponent::Tag, 0)
                                      .Build();
   return info;
 }
@@ -49,7 +34,7 @@ void TComponent::SetName(const std::string& name) {
 TComponent* TComponent::FindComponent(std::string_view name) const {
   if (name.empty()) return nullptr;
   for (TComponent* c : components_)
-    if (SameNameCaseless(c->Name(), name)) return c;
+    if (SameText(c->Name(), name)) return c;
   return nullptr;
 }
 

@@ -20,35 +20,19 @@ const TClassInfo& TControl::StaticClassInfo() {
   using C = TControl;
   static const TClassInfo info =
       TClassBuilder<C>("TControl", &TComponent::StaticClassInfo())
-          .Int(
-              "Left", [](const C& c) { return c.Left(); }, [](C& c, std::int64_t v) { c.SetLeft(static_cast<int>(v)); })
-          .Int(
-              "Top", [](const C& c) { return c.Top(); }, [](C& c, std::int64_t v) { c.SetTop(static_cast<int>(v)); })
-          .Int(
-              "Width", [](const C& c) { return c.Width(); },
-              [](C& c, std::int64_t v) { c.SetWidth(static_cast<int>(v)); })
-          .Int(
-              "Height", [](const C& c) { return c.Height(); },
-              [](C& c, std::int64_t v) { c.SetHeight(static_cast<int>(v)); })
-          .Int(
-              "Cursor", [](const C& c) { return c.Cursor(); },
-              [](C& c, std::int64_t v) { c.SetCursor(static_cast<TCursor>(v)); }, crDefault)
+          .Int("Left", &C::Left, &C::SetLeft)
+          .Int("Top", &C::Top, &C::SetTop)
+          .Int("Width", &C::Width, &C::SetWidth)
+          .Int("Height", &C::Height, &C::SetHeight)
+          .Int("Cursor", &C::Cursor, &C::SetCursor, crDefault)
           .WithIdents({{"crDefault", crDefault}, {"crArrow", crArrow}, {"crHandPoint", crHandPoint}})
-          .String(
-              "Hint", [](const C& c) { return c.Hint(); }, [](C& c, const std::string& v) { c.SetHint(v); },
-              std::string())
-          .Bool(
-              "ShowHint", [](const C& c) { return c.ShowHint(); }, [](C& c, bool v) { c.SetShowHint(v); })
+          .String("Hint", &C::Hint, &C::SetHint, std::string())
+          .Bool("ShowHint", &C::ShowHint, &C::SetShowHint)
           .StoredWhen([](const C& c) { return !c.ParentShowHint(); })
-          .Bool(
-              "ParentShowHint", [](const C& c) { return c.ParentShowHint(); },
-              [](C& c, bool v) { c.SetParentShowHint(v); }, true)
-          .Bool(
-              "ParentFont", [](const C& c) { return c.ParentFont(); }, [](C& c, bool v) { c.SetParentFont(v); }, true)
-          .Bool(
-              "Visible", [](const C& c) { return c.Visible(); }, [](C& c, bool v) { c.SetVisible(v); }, true)
-          .Bool(
-              "Enabled", [](const C& c) { return c.Enabled(); }, [](C& c, bool v) { c.SetEnabled(v); }, true)
+          .Bool("ParentShowHint", &C::ParentShowHint, &C::SetParentShowHint, true)
+          .Bool("ParentFont", &C::ParentFont, &C::SetParentFont, true)
+          .Bool("Visible", &C::Visible, &C::SetVisible, true)
+          .Bool("Enabled", &C::Enabled, &C::SetEnabled, true)
           .Build();
   return info;
 }

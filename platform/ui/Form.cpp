@@ -2,18 +2,11 @@
 #include "ui/Form.h"
 
 #include <algorithm>
-#include <cctype>
 
 #include "core/SysUtils.h"
 #include "ui/GraphicControl.h"
 
 namespace {
-
-std::string Lower(const std::string& s) {
-  std::string out = s;
-  for (char& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return out;
-}
 
 // Adds rect to a list of areas, merging it with every area it overlaps so the
 // list never paints a pixel twice.
@@ -61,37 +54,20 @@ const TClassInfo& TForm::StaticClassInfo() {
   using C = TForm;
   static const TClassInfo info =
       TClassBuilder<C>("TForm", &TComponent::StaticClassInfo(), false)
-          .Int(
-              "Left", [](const C& c) { return c.Left; }, [](C& c, std::int64_t v) { c.Left = static_cast<int>(v); })
-          .Int(
-              "Top", [](const C& c) { return c.Top; }, [](C& c, std::int64_t v) { c.Top = static_cast<int>(v); })
-          .Set(
-              "BorderIcons", {"biSystemMenu", "biMinimize", "biMaximize", "biHelp"},
-              [](const C& c) { return c.BorderIcons; },
-              [](C& c, std::int64_t v) { c.BorderIcons = static_cast<TBorderIcons>(v); },
-              biSystemMenu | biMinimize | biMaximize)
-          .Enum(
-              "BorderStyle", {"bsNone", "bsSingle", "bsSizeable", "bsDialog"},
-              [](const C& c) { return static_cast<int>(c.BorderStyle); },
-              [](C& c, std::int64_t v) { c.BorderStyle = static_cast<TFormBorderStyle>(v); },
-              static_cast<int>(TFormBorderStyle::bsSizeable))
-          .String(
-              "Caption", [](const C& c) { return c.Caption(); }, [](C& c, const std::string& v) { c.SetCaption(v); },
-              std::string())
-          .Int(
-              "ClientHeight", [](const C& c) { return c.ClientHeight(); },
-              [](C& c, std::int64_t v) { c.SetClientHeight(static_cast<int>(v)); })
-          .Int(
-              "ClientWidth", [](const C& c) { return c.ClientWidth(); },
-              [](C& c, std::int64_t v) { c.SetClientWidth(static_cast<int>(v)); })
-          .Color(
-              "Color", [](const C& c) { return c.Color(); }, [](C& c, TColor v) { c.SetColor(v); }, clBtnFace)
+          .Int("Left", &C::Left, &C::Left)
+          .Int("Top", &C::Top, &C::Top)
+          .Set("BorderIcons", {"biSystemMenu", "biMinimize", "biMaximize", "biHelp"}, &C::BorderIcons, &C::BorderIcons,
+               biSystemMenu | biMinimize | biMaximize)
+          .Enum("BorderStyle", {"bsNone", "bsSingle", "bsSizeable", "bsDialog"}, &C::BorderStyle, &C::BorderStyle,
+                static_cast<int>(TFormBorderStyle::bsSizeable))
+          .String("Caption", &C::Caption, &C::SetCaption, std::string())
+          .Int("ClientHeight", &C::ClientHeight, &C::SetClientHeight)
+          .Int("ClientWidth", &C::ClientWidth, &C::SetClientWidth)
+          .Color("Color", &C::Color, &C::SetColor, clBtnFace)
           .Font("Font", [](C& c) -> TFont& { return c.Font(); })
-          .Enum(
-              "Position", {"poDesigned", "poScreenCenter", "poDesktopCenter", "poMainFormCenter", "poOwnerFormCenter"},
-              [](const C& c) { return static_cast<int>(c.Position); },
-              [](C& c, std::int64_t v) { c.Position = static_cast<TPosition>(v); },
-              static_cast<int>(TPosition::poDesigned))
+          .Enum("Position",
+                {"poDesigned", "poScreenCenter", "poDesktopCenter", "poMainFormCenter", "poOwnerFormCenter"},
+                &C::Position, &C::Position, static_cast<int>(TPosition::poDesigned))
           .Event("OnCreate", &C::OnCreate)
           .Event("OnDestroy", &C::OnDestroy)
           .Event("OnKeyDown", &C::OnKeyDown)
@@ -268,10 +244,10 @@ void TForm::UpdateHoverCursor() {
   if (host_) host_->CursorChanged(*this, cursor);
 }
 
-void TForm::RegisterMethod(const std::string& name, std::any method) { methods_[Lower(name)] = std::move(method); }
+void TForm::RegisterMethod(const std::string& name, std::any method) { methods_[name] = std::move(method); }
 
 const std::any* TForm::FindMethod(const std::string& name) const {
-  auto it = methods_.find(Lower(name));
+  auto it = methods_.find(name);
   return it == methods_.end() ? nullptr : &it->second;
 }
 

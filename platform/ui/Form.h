@@ -143,7 +143,7 @@ class TForm : public TComponent {
   std::vector<TControl*> controls_;
   std::vector<TRect> invalid_;
   std::vector<TRect> changed_;
-  std::map<std::string, std::any> methods_;
+  std::map<std::string, std::any, TTextLess> methods_;  // names match without regard to case
   TControl* capture_ = nullptr;
   std::map<TKey, TControl*> key_bindings_;
   TControl* key_pressed_ = nullptr;  // shown pressed by its bound key

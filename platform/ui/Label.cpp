@@ -8,26 +8,17 @@ TLabel::TLabel(TComponent* owner) : TGraphicControl(owner) { SetBounds(0, 0, 65,
 
 const TClassInfo& TLabel::StaticClassInfo() {
   using C = TLabel;
-  static const TClassInfo info =
-      TClassBuilder<C>("TLabel", &TGraphicControl::StaticClassInfo())
-          .Bool(
-              "AutoSize", [](const C& c) { return c.AutoSize(); }, [](C& c, bool v) { c.SetAutoSize(v); }, true)
-          .String(
-              "Caption", [](const C& c) { return c.Caption(); }, [](C& c, const std::string& v) { c.SetCaption(v); },
-              std::string())
-          .Color(
-              "Color", [](const C& c) { return c.Color(); }, [](C& c, TColor v) { c.SetColor(v); })
-          .StoredWhen([](const C& c) { return !c.ParentColor(); })
-          .Font("Font", [](C& c) -> TFont& { return c.Font(); })
-          .StoredWhen([](const C& c) { return !c.ParentFont(); })
-          .Bool(
-              "ParentColor", [](const C& c) { return c.ParentColor(); }, [](C& c, bool v) { c.SetParentColor(v); },
-              true)
-          .Bool(
-              "Transparent", [](const C& c) { return c.Transparent(); }, [](C& c, bool v) { c.SetTransparent(v); },
-              false)
-          .MouseEvents()
-          .Build();
+  static const TClassInfo info = TClassBuilder<C>("TLabel", &TGraphicControl::StaticClassInfo())
+                                     .Bool("AutoSize", &C::AutoSize, &C::SetAutoSize, true)
+                                     .String("Caption", &C::Caption, &C::SetCaption, std::string())
+                                     .Color("Color", &C::Color, &C::SetColor)
+                                     .StoredWhen([](const C& c) { return !c.ParentColor(); })
+                                     .Font("Font", [](C& c) -> TFont& { return c.Font(); })
+                                     .StoredWhen([](const C& c) { return !c.ParentFont(); })
+                                     .Bool("ParentColor", &C::ParentColor, &C::SetParentColor, true)
+                                     .Bool("Transparent", &C::Transparent, &C::SetTransparent, false)
+                                     .MouseEvents()
+                                     .Build();
   return info;
 }
 

@@ -13,15 +13,11 @@ TTimer::~TTimer() { TTimerQueue::Instance().Remove(this); }
 
 const TClassInfo& TTimer::StaticClassInfo() {
   using C = TTimer;
-  static const TClassInfo info =
-      TClassBuilder<C>("TTimer", &TComponent::StaticClassInfo())
-          .Bool(
-              "Enabled", [](const C& c) { return c.Enabled(); }, [](C& c, bool v) { c.SetEnabled(v); }, true)
-          .Int(
-              "Interval", [](const C& c) { return c.Interval(); },
-              [](C& c, std::int64_t v) { c.SetInterval(static_cast<int>(v)); }, 1000)
-          .Event("OnTimer", &C::OnTimer)
-          .Build();
+  static const TClassInfo info = TClassBuilder<C>("TTimer", &TComponent::StaticClassInfo())
+                                     .Bool("Enabled", &C::Enabled, &C::SetEnabled, true)
+                                     .Int("Interval", &C::Interval, &C::SetInterval, 1000)
+                                     .Event("OnTimer", &C::OnTimer)
+                                     .Build();
   return info;
 }
 

@@ -1,7 +1,9 @@
 // SysUtilsTest.cpp: decimal conversion and the platform's error messages.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
+#include <string_view>
 
 #include "core/SysUtils.h"
 
@@ -33,6 +35,35 @@ TEST(StrToIntTest, RejectsAnythingElseNamingTheText) {
       EXPECT_EQ(e.Message(), "'" + text + "' is not a valid integer value");
     }
   }
+}
+
+TEST(SameTextTest, EqualWithoutRegardToAsciiCase) {
+  struct TCase {
+    const char* a;
+    const char* b;
+    bool same;
+  };
+  for (const TCase& c : {TCase{"Caption", "CAPTION", true}, TCase{"clBtnFace", "CLBTNFACE", true}, TCase{"", "", true},
+                         TCase{"Caption", "Captio", false}, TCase{"Caption", "Captions", false}, TCase{"a", "b", false},
+                         TCase{"[", "{", false}, TCase{"\xc9", "\xe9", false}}) {
+    EXPECT_EQ(SameText(c.a, c.b), c.same) << c.a << " / " << c.b;
+    EXPECT_EQ(SameText(c.b, c.a), c.same) << c.b << " / " << c.a;
+  }
+}
+
+// A map ordered by TTextLess finds a key however it is spelt, and holds one entry for all spellings.
+TEST(SameTextTest, TextLessOrdersAsSameTextCompares) {
+  std::map<std::string, int, TTextLess> map;
+  map["HemBtnDealClick"] = 1;
+  map["hembtndealclick"] = 2;
+  map["Card1Click"] = 3;
+  EXPECT_EQ(map.size(), 2u);
+  EXPECT_EQ(map.at("HEMBTNDEALCLICK"), 2);
+  EXPECT_EQ(map.find(std::string_view("card1click"))->second, 3);
+  EXPECT_EQ(map.count("Card1Clic"), 0u);
+  EXPECT_TRUE(TTextLess()("apple", "BANANA"));
+  EXPECT_FALSE(TTextLess()("BANANA", "apple"));
+  EXPECT_TRUE(TTextLess()("Card", "card1"));
 }
 
 TEST(ExceptionTest, MessagesNameWhatWasWrong) {

@@ -18,9 +18,7 @@ const TClassInfo& TProbe::StaticClassInfo() {
   using C = TProbe;
   static const TClassInfo info =
       TClassBuilder<C>("TProbe", &TGraphicControl::StaticClassInfo())
-          .Int(
-              "Count", [](const C& c) { return c.Count(); },
-              [](C& c, std::int64_t v) { c.SetCount(static_cast<int>(v)); })
+          .Int("Count", &C::Count, &C::SetCount)
           .Int(
               "Big", [](const C& c) { return c.Big; }, [](C& c, std::int64_t v) { c.Big = v; }, 0)
           .Bool(
@@ -31,9 +29,7 @@ const TClassInfo& TProbe::StaticClassInfo() {
               "Ratio", [](const C& c) { return c.Ratio; }, [](C& c, double v) { c.Ratio = v; })
           .String(
               "Text", [](const C& c) { return c.Text; }, [](C& c, const std::string& v) { c.Text = v; }, std::string())
-          .Enum(
-              "Mood", {"pmCalm", "pmBusy", "pmWild"}, [](const C& c) { return static_cast<int>(c.Mood); },
-              [](C& c, std::int64_t v) { c.Mood = static_cast<TProbeMood>(v); }, 0)
+          .Enum("Mood", {"pmCalm", "pmBusy", "pmWild"}, &C::Mood, &C::Mood, 0)
           .Set(
               "Options", {"poLoud", "poQuick", "poShy"}, [](const C& c) { return c.Options; },
               [](C& c, std::int64_t v) { c.Options = static_cast<std::uint8_t>(v); }, 0)
