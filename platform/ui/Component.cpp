@@ -2,6 +2,7 @@
 #include "ui/Component.h"
 
 #include <algorithm>
+#include <iterator>
 
 TComponent::TComponent(TComponent* owner) {
   if (owner) owner->Insert(this);
@@ -28,14 +29,19 @@ void TComponent::SetName(const std::string& name) {
     TComponent* same = owner_->FindComponent(name);
     if (same && same != this) throw EInvalidOperation("A component named " + name + " already exists");
   }
+  if (owner_) owner_->Unindex(this);
   name_ = name;
+  if (owner_ && !name_.empty()) owner_->by_name_[name_] = this;
 }
 
 TComponent* TComponent::FindComponent(std::string_view name) const {
-  if (name.empty()) return nullptr;
-  for (TComponent* c : components_)
-    if (SameText(c->Name(), name)) return c;
-  return nullptr;
+  auto it = by_name_.find(name);
+  return it == by_name_.end() ? nullptr : it->second;
+}
+
+void TComponent::Unindex(TComponent* component) {
+  auto it = by_name_.find(component->name_);
+  if (it != by_name_.end() && it->second == component) by_name_.erase(it);
 }
 
 void TComponent::Loaded() { state_ &= static_cast<TComponentState>(~(csLoading | csReading)); }
@@ -51,6 +57,7 @@ void TComponent::DestroyComponents() {
   while (!components_.empty()) {
     TComponent* last = components_.back();
     components_.pop_back();
+    Unindex(last);
     last->owner_ = nullptr;
     last->state_ |= csDestroying;
     ComponentRemoved(last);
@@ -64,9 +71,11 @@ void TComponent::Insert(TComponent* component) {
 }
 
 void TComponent::Remove(TComponent* component) {
-  auto it = std::find(components_.begin(), components_.end(), component);
-  if (it == components_.end()) return;
-  components_.erase(it);
+  // Components mostly go in the reverse order of their making: look from the end.
+  auto it = std::find(components_.rbegin(), components_.rend(), component);
+  if (it == components_.rend()) return;
+  components_.erase(std::next(it).base());
+  Unindex(component);
   component->owner_ = nullptr;
   ComponentRemoved(component);
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -34,7 +35,8 @@ class TComponent : public TObject {
   TComponent* Owner() const { return owner_; }
   int ComponentCount() const { return static_cast<int>(components_.size()); }
   TComponent* Components(int index) const { return components_.at(static_cast<std::size_t>(index)); }
-  // An owned component by name (case-insensitive, as the layout names them).
+  // An owned component by name (case-insensitive, as the layout names them),
+  // through an index, so a layout of many named components reads in linear time.
   TComponent* FindComponent(std::string_view name) const;
 
   TComponentState ComponentState() const { return state_; }
@@ -61,9 +63,11 @@ class TComponent : public TObject {
  private:
   void Insert(TComponent* component);
   void Remove(TComponent* component);
+  void Unindex(TComponent* component);
 
   TComponent* owner_ = nullptr;
   std::vector<TComponent*> components_;
+  std::map<std::string, TComponent*, TTextLess> by_name_;  // the named ones among them
   std::string name_;
   TComponentState state_ = 0;
 };

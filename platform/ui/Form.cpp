@@ -2,6 +2,7 @@
 #include "ui/Form.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "core/SysUtils.h"
 #include "ui/GraphicControl.h"
@@ -256,13 +257,16 @@ void TForm::Close() {
 }
 
 void TForm::InsertControl(TControl* control) {
-  if (std::find(controls_.begin(), controls_.end(), control) == controls_.end()) controls_.push_back(control);
+  // Only SetParent inserts, and only a control that was not on this form;
+  // no search, so a layout of many controls reads in linear time.
+  controls_.push_back(control);
 }
 
 void TForm::RemoveControl(TControl* control) {
-  auto it = std::find(controls_.begin(), controls_.end(), control);
-  if (it == controls_.end()) return;
-  controls_.erase(it);
+  // Controls mostly go in the reverse order of their making: look from the end.
+  auto it = std::find(controls_.rbegin(), controls_.rend(), control);
+  if (it == controls_.rend()) return;
+  controls_.erase(std::next(it).base());
   if (capture_ == control) capture_ = nullptr;
   if (key_pressed_ == control) key_pressed_ = nullptr;
   std::erase_if(key_bindings_, [control](const auto& binding) { return binding.second == control; });

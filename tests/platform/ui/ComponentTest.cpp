@@ -72,6 +72,27 @@ TEST(Component, NamesAreUniqueAmongOneOwnersComponents) {
   EXPECT_EQ(owner.FindComponent("card2"), b);
 }
 
+// A name is free again once its component is renamed, unnamed or gone.
+TEST(Component, ANameGoesWithItsComponent) {
+  std::vector<std::string> log;
+  TComponent owner(nullptr);
+  auto* a = new TComponent(&owner);
+  a->SetName("Deal");
+  a->SetName("Draw");
+  EXPECT_EQ(owner.FindComponent("deal"), nullptr);
+  EXPECT_EQ(owner.FindComponent("draw"), a);
+  auto* b = new TComponent(&owner);
+  b->SetName("DEAL");
+  a->SetName("");
+  EXPECT_EQ(owner.FindComponent("draw"), nullptr);
+  b->SetName("Draw");
+  EXPECT_EQ(owner.FindComponent("deal"), nullptr);
+  delete b;
+  EXPECT_EQ(owner.FindComponent("draw"), nullptr);
+  auto* c = new TNoted(&owner, "draw", log);
+  EXPECT_EQ(owner.FindComponent("Draw"), c);
+}
+
 TEST(Component, LoadedEndsTheLoadingState) {
   TComponent c(nullptr);
   EXPECT_FALSE(c.IsLoading());
