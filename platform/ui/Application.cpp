@@ -157,12 +157,27 @@ void TApplication::ProcessOnePass(int maxWaitMs) {
   PaintAndPresent();
 }
 
+void TApplication::QuitRequested() {
+  // A question that is open closes unanswered (its cancel answer), and what
+  // it asked about is not done.
+  if (ModalForm() || !main_form_) {
+    Terminate();
+  } else {
+    main_form_->Close();
+  }
+}
+
 void TApplication::Dispatch(const TInputEvent& event) {
+  if (event.Kind == TInputKind::Quit) return QuitRequested();
   TWindow* window = FindWindow(event.Window);
   if (!window) return;
   TForm& form = window->Form();
-  // While a dialog is modal, the windows under it take no input at all.
-  if (TDialogForm* dialog = ModalForm(); dialog && dialog != &form) return;
+  // While a dialog is modal, the windows under it take no input at all, but
+  // closing the main window still ends the program.
+  if (TDialogForm* dialog = ModalForm(); dialog && dialog != &form) {
+    if (event.Kind == TInputKind::Close && &form == main_form_) QuitRequested();
+    return;
+  }
   switch (event.Kind) {
     case TInputKind::MouseDown: form.MouseDown(event.Button, event.Shift, event.X, event.Y); break;
     case TInputKind::MouseMove: form.MouseMove(event.Shift, event.X, event.Y); break;
@@ -170,6 +185,7 @@ void TApplication::Dispatch(const TInputEvent& event) {
     case TInputKind::KeyDown: form.KeyDown(event.Key, event.Shift); break;
     case TInputKind::KeyUp: form.KeyUp(event.Key, event.Shift); break;
     case TInputKind::Close: form.Close(); break;
+    case TInputKind::Quit: break;
   }
 }
 

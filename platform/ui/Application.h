@@ -73,6 +73,8 @@ class TApplication {
   void CloseWindowOf(const TForm& form);
   TWindow* FindWindow(TWindowId id) const;
   void CloseRequested(TForm& form);
+  // The main window closed, or the program as a whole is asked to end.
+  void QuitRequested();
   void Dispatch(const TInputEvent& event);
   void PaintAndPresent();
   // Frees every form, the last created first; returns false when a destroy

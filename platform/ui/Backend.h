@@ -38,7 +38,9 @@ struct TWindowSpec {
   int Scale = 0;
 };
 
-enum class TInputKind { MouseDown, MouseMove, MouseUp, KeyDown, KeyUp, Close };
+// Close: the window's close button. Quit: the program as a whole is asked to
+// end (a signal, the session ending); its Window is 0.
+enum class TInputKind { MouseDown, MouseMove, MouseUp, KeyDown, KeyUp, Close, Quit };
 
 struct TInputEvent {
   TInputKind Kind = TInputKind::MouseMove;

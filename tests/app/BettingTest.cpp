@@ -48,6 +48,31 @@ TEST(Fold, NoKeepsTheExchangeAndYesEndsTheHandWithoutSettling) {
   EXPECT_EQ(table.Money(), -20);
 }
 
+// A quit request while the fold question is open (the window closed, a signal, the session
+// ending) answers it No: the program ends with the hand as it stood, nothing folded.
+TEST(Fold, AQuitUnderTheQuestionFoldsNothing) {
+  for (const bool closeWindow : {true, false}) {
+    SCOPED_TRACE(closeWindow ? "the table window closed" : "quit");
+    TTableDriver table(kAcesOpenFifty, {Choice::Opening(4)});
+    table.WaitForDeal();
+    table.Script({});
+    ASSERT_EQ(table.ComputerBet(), "Bet  50");
+    THeadlessDialogScript& question = table.App().NextDialog();
+    if (closeWindow)
+      question.CloseMain();
+    else
+      question.Quit();
+    table.Click(table.Form().HemBtnFold);
+    EXPECT_TRUE(table.App().App().Terminated());
+    EXPECT_EQ(table.App().Dialogs().size(), 1u);
+    EXPECT_EQ(table.VisibleActionButtons(), kCallFoldRaise);
+    EXPECT_FALSE(table.Form().FUser->FFolded);
+    EXPECT_EQ(table.ComputerBet(), "Bet  50");
+    EXPECT_EQ(table.Pot(), "70");
+    EXPECT_EQ(table.Money(), -10);
+  }
+}
+
 // The computer passes, the user bets 100 and the computer folds: the user takes the whole pot
 // at once, the ticker already shows it, and the computer's cards stay face down.
 TEST(ComputerFold, AfterAUserBetTheUserWinsThePot) {

@@ -16,6 +16,14 @@ foreach(mode mouse keys fold)
                        ENVIRONMENT XDG_CONFIG_HOME=${game_e2e_out}/missing/config)
 endforeach()
 
+# Each way of asking the game to end, at the table and under the fold question.
+foreach(way term int close logout)
+  add_test(NAME e2e_quit_${way}
+           COMMAND ${CMAKE_CURRENT_LIST_DIR}/quit_e2e.sh ${way} $<TARGET_FILE:drawpoker>
+                   $<TARGET_FILE:x11_close_window> $<TARGET_FILE:table_probe>)
+  set_tests_properties(e2e_quit_${way} PROPERTIES LABELS e2e TIMEOUT 120)
+endforeach()
+
 # Without a display to show its window on, the game says so and ends (no Xvfb).
 add_test(NAME e2e_no_display COMMAND ${CMAKE_CURRENT_LIST_DIR}/no_display_e2e.sh $<TARGET_FILE:drawpoker>)
 set_tests_properties(e2e_no_display PROPERTIES LABELS e2e TIMEOUT 60)

@@ -34,6 +34,14 @@ THeadlessDialogScript& THeadlessDialogScript::Answer(TModalResult answer) {
   actions_.push_back({TKind::Answer, answer});
   return *this;
 }
+THeadlessDialogScript& THeadlessDialogScript::CloseMain() {
+  actions_.push_back({TKind::CloseMain});
+  return *this;
+}
+THeadlessDialogScript& THeadlessDialogScript::Quit() {
+  actions_.push_back({TKind::Quit});
+  return *this;
+}
 
 THeadlessApp::THeadlessApp() {
   auto backend = std::make_unique<THeadlessBackend>();
@@ -111,6 +119,11 @@ void THeadlessApp::Key(TKey key, TShiftState shift) {
 
 void THeadlessApp::CloseWindow() { Send(TInputKind::Close, 0, 0, mbLeft, 0); }
 
+void THeadlessApp::Quit() {
+  backend_->Queue(Event(0, TInputKind::Quit, 0, 0, mbLeft, 0, 0));
+  Pump();
+}
+
 void THeadlessApp::QueueClose() { backend_->Queue(Event(MainWindow(), TInputKind::Close, 0, 0, mbLeft, 0, 0)); }
 
 int THeadlessApp::Run() { return app_->Run(); }
@@ -167,6 +180,8 @@ void THeadlessApp::StartDialogScript(TWindowId dialog) {
         input(main, TInputKind::KeyDown, 0, 0, 0, static_cast<TKey>(action.A));
         input(main, TInputKind::KeyUp, 0, 0, 0, static_cast<TKey>(action.A));
         break;
+      case K::CloseMain: input(main, TInputKind::Close, 0, 0, 0, 0); break;
+      case K::Quit: input(0, TInputKind::Quit, 0, 0, 0, 0); break;
       case K::Answer: {
         TDialogButton* button = box ? box->ButtonFor(action.A) : nullptr;
         if (!button)

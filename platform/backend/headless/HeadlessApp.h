@@ -18,10 +18,12 @@ class THeadlessDialogScript {
   THeadlessDialogScript& ClickMain(int x, int y);               // a click on the main window (which must not reach it)
   THeadlessDialogScript& KeyMain(TKey key);                     // a key on the main window
   THeadlessDialogScript& Answer(TModalResult answer);           // clicks the box's button for that answer
+  THeadlessDialogScript& CloseMain();                           // the main window's close button
+  THeadlessDialogScript& Quit();                                // the program asked to end (a signal)
 
  private:
   friend class THeadlessApp;
-  enum class TKind { Wait, Key, ClickMain, KeyMain, Answer };
+  enum class TKind { Wait, Key, ClickMain, KeyMain, Answer, CloseMain, Quit };
   struct TAction {
     TKind Kind;
     int A = 0;
@@ -73,6 +75,8 @@ class THeadlessApp {
   void Key(TKey key, TShiftState shift = 0);  // down and up
   // The window's close button.
   void CloseWindow();
+  // The program as a whole asked to end, as a signal or the session does.
+  void Quit();
 
   // Lets virtual time pass; every timer deadline on the way is served in order.
   void AdvanceBy(int ms);

@@ -472,11 +472,9 @@ std::optional<TInputEvent> TSdlBackend::Translate(const SDL_Event& event) {
       }
     }
     case SDL_QUIT: {
-      // The last window closed through the window manager; the main window ends the program.
-      if (windows_.empty()) return std::nullopt;
+      // SIGINT, SIGTERM, or the last window closed through the window manager.
       TInputEvent input;
-      input.Kind = TInputKind::Close;
-      input.Window = windows_.begin()->first;
+      input.Kind = TInputKind::Quit;
       return input;
     }
     default: return std::nullopt;

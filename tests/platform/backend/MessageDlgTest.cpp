@@ -63,6 +63,60 @@ TEST(MessageDlg, ClosingTheBoxAnswersItsLastButton) {
   EXPECT_EQ(form.Answer, mrNo);
 }
 
+// Closing the main window, a signal or the session ending: with the question
+// open it closes as No at once and the program ends with 0; without it the
+// program simply ends with 0.
+TEST(MessageDlg, AQuitRequestClosesTheQuestionAsNoAndEndsTheProgram) {
+  struct Case {
+    const char* name;
+    bool asking;
+    std::function<void(THeadlessDialogScript&)> during;  // while the question is open
+    TInputKind request;                                  // without the question
+  };
+  const Case cases[] = {
+      {"main window closed under the question", true, [](THeadlessDialogScript& s) { s.CloseMain(); }, {}},
+      {"quit under the question", true, [](THeadlessDialogScript& s) { s.Quit(); }, {}},
+      {"quit after a wait under the question", true, [](THeadlessDialogScript& s) { s.Wait(500).Quit(); }, {}},
+      {"main window closed", false, nullptr, TInputKind::Close},
+      {"quit", false, nullptr, TInputKind::Quit},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::vector<std::string> log;
+    TModalResult answer = mrNone;
+    int status = -1;
+    {
+      THeadlessApp app;
+      auto& form = app.CreateForm<TAskingForm>();
+      form.DestroyLog = &log;
+      THeadlessBackend& backend = app.Backend();
+      const TWindowId main = app.MainWindow();
+      if (c.asking) {
+        c.during(app.NextDialog());
+        // A click on the pad asks; after the request nothing more may be taken.
+        backend.Queue({TInputKind::MouseMove, main, mbLeft, 0, 25, 35, 0});
+        backend.Queue({TInputKind::MouseDown, main, mbLeft, ssLeft, 25, 35, 0});
+        backend.Queue({TInputKind::MouseUp, main, mbLeft, 0, 25, 35, 0});
+      } else {
+        backend.Queue({c.request, c.request == TInputKind::Quit ? 0 : main, mbLeft, 0, 0, 0, 0});
+      }
+      backend.Queue({TInputKind::KeyDown, main, mbLeft, 0, 0, 0, 'X'});  // must not be reached
+      status = app.Run();
+      answer = form.Answer;
+      EXPECT_TRUE(app.App().Terminated());
+      EXPECT_TRUE(backend.HasSteps()) << "the program went on taking input after the request";
+      for (TWindowId window : backend.Windows()) EXPECT_FALSE(backend.Window(window).Open);
+    }
+    EXPECT_EQ(status, 0);
+    if (c.asking) {
+      EXPECT_EQ(answer, mrNo);
+      EXPECT_EQ(log, (std::vector<std::string>{"create", "ask", "answered", "destroy"}));
+    } else {
+      EXPECT_EQ(log, (std::vector<std::string>{"create", "destroy"}));
+    }
+  }
+}
+
 TEST(MessageDlg, ShowsItsOwnWindowTitledConfirmOverTheMainWindow) {
   THeadlessApp app;
   app.CreateForm<TAskingForm>();
