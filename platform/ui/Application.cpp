@@ -6,7 +6,6 @@
 
 #include "core/SysUtils.h"
 #include "ui/DialogForm.h"
-#include "ui/MessageForm.h"
 #include "ui/Timer.h"
 
 TApplication* Application = nullptr;
@@ -44,8 +43,9 @@ TApplication::~TApplication() {
   if (Application == this) Application = nullptr;
 }
 
-void TApplication::AddForm(TForm* form) {
-  forms_.push_back(form);
+void TApplication::AddForm(std::unique_ptr<TForm> owned) {
+  TForm* form = owned.get();
+  forms_.push_back(std::move(owned));
   if (!main_form_) main_form_ = form;
   form->DoCreate();
   OpenWindowFor(*form, false);
@@ -237,7 +237,7 @@ void TApplication::ShowException(const std::exception& error) {
 bool TApplication::FreeForms() {
   bool ok = true;
   while (!forms_.empty()) {
-    TForm* form = forms_.back();
+    TForm* form = forms_.back().get();
     try {
       form->DoDestroy();
     } catch (const std::exception& error) {
@@ -245,9 +245,11 @@ bool TApplication::FreeForms() {
       ok = false;
     }
     CloseWindowOf(*form);
+    // Out of the list first, so nothing reaches it while it is freed.
+    std::unique_ptr<TForm> freed = std::move(forms_.back());
     forms_.pop_back();
     if (form == main_form_) main_form_ = nullptr;
-    delete form;
+    freed.reset();
   }
   return ok;
 }

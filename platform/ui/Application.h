@@ -26,9 +26,10 @@ class TApplication {
   // painted before it is first presented.
   template <class F>
   F* CreateForm() {
-    auto* form = new F(nullptr);
-    AddForm(form);
-    return form;
+    auto form = std::make_unique<F>(nullptr);
+    F* created = form.get();
+    AddForm(std::move(form));
+    return created;
   }
 
   std::string Title;
@@ -68,7 +69,7 @@ class TApplication {
  private:
   class TWindow;  // a form's open window, and the host the form reports to
 
-  void AddForm(TForm* form);
+  void AddForm(std::unique_ptr<TForm> form);
   void OpenWindowFor(TForm& form, bool modal);
   void CloseWindowOf(const TForm& form);
   TWindow* FindWindow(TWindowId id) const;
@@ -82,7 +83,7 @@ class TApplication {
   bool FreeForms();
 
   std::unique_ptr<TBackend> backend_;
-  std::vector<TForm*> forms_;  // created by CreateForm, owned here
+  std::vector<std::unique_ptr<TForm>> forms_;  // created by CreateForm
   std::vector<std::unique_ptr<TWindow>> windows_;
   std::vector<TDialogForm*> modal_;
   TForm* main_form_ = nullptr;

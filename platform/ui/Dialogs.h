@@ -20,3 +20,12 @@ constexpr TModalResult mrNo = 7;
 // the ampersand is underlined and is the button's key; Return presses the
 // default, the first button; Escape the last). Returns the button pressed.
 TModalResult MessageDlg(const std::string& message, TMsgDlgType type, TMsgDlgButtons buttons, int helpContext = 0);
+
+// The title a box of this type gets ("Confirm" for a confirmation).
+std::string MessageTypeTitle(TMsgDlgType type);
+
+// Shows a message box with its own title, modally over the application's
+// windows. The application reports errors through it, and the box runs on the
+// application's modal loop; declared here so that neither includes the other.
+TModalResult ShowMessageBox(const std::string& message, TMsgDlgType type, TMsgDlgButtons buttons,
+                            const std::string& caption);

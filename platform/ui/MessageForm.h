@@ -33,10 +33,3 @@ class TMessageForm : public TDialogForm {
   TMessageIcon* icon_ = nullptr;
   std::vector<TDialogButton*> buttons_;
 };
-
-// The title a box of this type gets ("Confirm" for a confirmation).
-std::string MessageTypeTitle(TMsgDlgType type);
-
-// Shows a message box with its own title, modally over the application's windows.
-TModalResult ShowMessageBox(const std::string& message, TMsgDlgType type, TMsgDlgButtons buttons,
-                            const std::string& caption);
