@@ -107,8 +107,10 @@ TEST_F(KeyBindingTest, AFreedControlLeavesNoBindingBehind) {
 
 TEST_F(KeyBindingTest, AClickHandlerMayFreeItsControl) {
   a->OnClick = [this](TObject*) {
-    delete a;
-    a = nullptr;
+    // The closure lives in the control: take what it needs before freeing it.
+    auto* self = this;
+    delete self->a;
+    self->a = nullptr;
   };
   form.KeyDown('A', 0);
   form.KeyUp('A', 0);
