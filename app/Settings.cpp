@@ -236,7 +236,7 @@ const TSettings::TLine* TSettings::Find(std::string_view key) const {
   return found == lines_.end() ? nullptr : &*found;
 }
 
-void TSettings::Put(std::string_view key, std::string value) {
+void TSettings::Put(std::string_view key, const std::string& value) {
   if (lines_.empty()) lines_.push_back({std::string(kNewFileHeader), {}, {}});
   TLine line{std::string(key) + " = " + value, std::string(key), value};
   const auto found = std::find_if(lines_.begin(), lines_.end(), [&](const TLine& l) { return l.Key == key; });

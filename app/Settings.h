@@ -69,7 +69,7 @@ std::optional<std::filesystem::path> SettingsFilePath(const char* xdgConfigHome,
 class TSettings {
  public:
   // The largest file read; a bigger one is taken as malformed.
-  static constexpr std::size_t kMaxFileBytes = 64 * 1024;
+  static constexpr std::size_t kMaxFileBytes = std::size_t{64} * 1024;
 
   // The defaults, tied to no file: Save keeps nothing.
   TSettings() = default;
@@ -109,7 +109,7 @@ class TSettings {
   };
 
   const TLine* Find(std::string_view key) const;
-  void Put(std::string_view key, std::string value);
+  void Put(std::string_view key, const std::string& value);
   void Remove(std::string_view key);
 
   std::vector<TLine> lines_;

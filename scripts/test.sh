@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# test.sh: installs what is missing, checks the sources' format and includes, then builds
+# test.sh: installs what is missing, checks the sources (format, includes, lint), then builds
 # and runs every test: the unit and end-to-end tests, the same tests under AddressSanitizer and
 # UndefinedBehaviorSanitizer, and a short run of every fuzzer.
 set -euo pipefail
@@ -12,6 +12,7 @@ fuzz_seconds=${FUZZ_SECONDS:-20}
 echo "== Source checks"
 ./scripts/check-format.sh
 ./scripts/check-includes.sh
+JOBS=$jobs ./scripts/check-tidy.sh
 
 # The builds are the presets of CMakePresets.json, each in build/<preset>.
 echo "== Build and test (RelWithDebInfo)"

@@ -40,6 +40,7 @@ namespace {
 constexpr std::size_t kFileHeaderSize = 14;
 constexpr std::size_t kInfoHeaderSize = 40;
 constexpr std::size_t kCoreHeaderSize = 12;
+constexpr std::size_t kDib8TableSize = std::size_t{256} * 4;  // the 8-bit writer's full colour table
 
 enum TCompression : std::uint32_t {
   kBiRgb = 0,
@@ -575,9 +576,9 @@ std::vector<std::uint8_t> EncodeDib8(std::span<const std::uint32_t> pixels, int 
   const auto rowSize = static_cast<std::uint32_t>(RowSize(width, 8));
   const std::uint32_t imageSize = rowSize * static_cast<std::uint32_t>(height);
   std::vector<std::uint8_t> out;
-  out.reserve(kInfoHeaderSize + 256 * 4 + imageSize);
+  out.reserve(kInfoHeaderSize + kDib8TableSize + imageSize);
   PutInfoHeader(out, width, height, 8, imageSize);
-  const std::size_t pixelsStart = kInfoHeaderSize + 256 * 4;
+  const std::size_t pixelsStart = kInfoHeaderSize + kDib8TableSize;
   out.resize(pixelsStart + imageSize, 0);  // unused table entries and row padding stay zero
   std::uint8_t* entry = out.data() + kInfoHeaderSize;
   for (std::uint32_t color : table) entry = PutPixel(entry, color, 32);

@@ -15,7 +15,7 @@ struct TDecodedBitmap {
 
 // Largest picture the reader accepts; anything larger is rejected before
 // anything is allocated.
-constexpr std::int64_t kMaxBmpPixels = 16 * 1024 * 1024;
+constexpr std::int64_t kMaxBmpPixels = std::int64_t{16} * 1024 * 1024;
 
 // A complete file starting with "BM". Raises EInvalidGraphic on anything it cannot read.
 // Palette indices beyond the colour table and pixels an RLE picture skips read as black.

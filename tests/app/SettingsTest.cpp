@@ -2,13 +2,13 @@
 // the file or its folder can let the game down without stopping it.
 #include <gtest/gtest.h>
 #include <linux/capability.h>
-#include <signal.h>
-#include <stdlib.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
 #include <unistd.h>
 
+#include <csignal>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <optional>
@@ -209,7 +209,7 @@ TEST(SettingsText, RejectsMalformedTextNamingTheLine) {
       {"hand_names = maybe", "line 1: hand_names: 'maybe' is not true or false"},
       {"scale = 2\nscale = 3", "line 2: 'scale' is given twice"},
       {"sound = on\nsound = off", "line 2: 'sound' is given twice"},
-      {std::string("scale = 2\nhand_names = tr\0ue", 29), "line 2: a control character"},
+      {std::string("scale = 2\nhand_names = tr\0ue", 28), "line 2: a control character"},
       {"scale = 2\x1b[0m", "line 1: a control character"},
       {std::string(TSettings::kMaxFileBytes + 1, '#'), "larger than 65536 bytes"},
   };

@@ -261,7 +261,7 @@ class TSoakPlayer {
       Note(key == VK_LEFT ? "key Left" : "key Right");
       table_.App().Key(key);
     } else {
-      THemisphereButton* chip = form_.FChips[static_cast<std::size_t>(Pick(1, 5))];
+      THemisphereButton* chip = form_.FChips[Pick(1, 5)];
       Note("click " + chip->Name());
       table_.Click(chip);
     }
@@ -295,7 +295,7 @@ class TSoakPlayer {
   int ChosenChipValue() {
     int value = 0;
     int red = 0;
-    for (std::size_t i = 1; i <= 5; ++i) {
+    for (int i = 1; i <= 5; ++i) {
       if (form_.FChips[i]->FaceColor() == clRed) {
         ++red;
         value = std::stoi(form_.FChips[i]->Caption());
@@ -341,8 +341,7 @@ class TSoakPlayer {
     Expect(table_.Caption() == caption, "the caption changed after the hand: \"" + table_.Caption() + "\"");
     Expect(table_.HeldPositions().empty(), "a Held label stays");
     Expect(!form_.UserDrawTimer->Enabled() && !form_.ComputerDrawTimer->Enabled(), "an animation still runs");
-    for (int i = 1; i <= 5; ++i)
-      Expect(form_.FCardControls[static_cast<std::size_t>(i)]->Cursor() == crDefault, "a card keeps the hand cursor");
+    for (int i = 1; i <= 5; ++i) Expect(form_.FCardControls[i]->Cursor() == crDefault, "a card keeps the hand cursor");
   }
 
   TTableDriver& table_;

@@ -119,7 +119,7 @@ void TTableDriver::Click(const TControl* control) {
   app_.Click(control->Left() + control->Width() / 2, control->Top() + control->Height() / 2);
 }
 
-void TTableDriver::ClickCard(int position) { Click(form_->FCardControls[static_cast<std::size_t>(position)]); }
+void TTableDriver::ClickCard(int position) { Click(form_->FCardControls[position]); }
 
 void TTableDriver::Fold(TModalResult answer) {
   app_.AnswerNextDialog(answer);
@@ -130,7 +130,7 @@ void TTableDriver::Fold(TModalResult answer) {
 std::vector<int> TTableDriver::VisibleCards() const {
   std::vector<int> shown;
   for (int i = 1; i <= 10; ++i)
-    if (form_->FCardControls[static_cast<std::size_t>(i)]->Visible()) shown.push_back(i);
+    if (form_->FCardControls[i]->Visible()) shown.push_back(i);
   return shown;
 }
 
@@ -154,14 +154,14 @@ std::vector<int> TTableDriver::HeldPositions() const {
 
 std::vector<std::string> TTableDriver::VisibleChips() const {
   std::vector<std::string> names;
-  for (std::size_t i = 1; i <= 5; ++i)
+  for (int i = 1; i <= 5; ++i)
     if (form_->FChips[i]->Visible()) names.push_back(form_->FChips[i]->Name());
   return names;
 }
 
 std::string TTableDriver::RedChip() const {
   std::string red;
-  for (std::size_t i = 1; i <= 5; ++i) {
+  for (int i = 1; i <= 5; ++i) {
     const TColor face = form_->FChips[i]->FaceColor();
     if (face == clRed)
       red += (red.empty() ? "" : " ") + form_->FChips[i]->Name();
@@ -174,7 +174,7 @@ std::string TTableDriver::RedChip() const {
 std::string TTableDriver::RowFaces(int row) const {
   std::vector<TCardCode> cards;
   for (int i = 1; i <= 5; ++i) {
-    const TCard* card = form_->FCardControls[static_cast<std::size_t>(i + (row == 1 ? 0 : 5))];
+    const TCard* card = form_->FCardControls[i + (row == 1 ? 0 : 5)];
     const auto value = static_cast<std::uint8_t>(card->Value() == 1 ? 12 : card->Value() - 2);
     cards.push_back(TCardCode{static_cast<std::uint8_t>(card->Suit()), value});
   }
@@ -189,7 +189,7 @@ std::string TTableDriver::HandOf(const TPokerPlayer& player) const {
 
 bool TTableDriver::ComputerRowShowsBacks() const {
   const bool backs = form_->Card6->ShowDeck();
-  for (std::size_t i = 7; i <= 10; ++i)
+  for (int i = 7; i <= 10; ++i)
     if (form_->FCardControls[i]->ShowDeck() != backs) throw std::logic_error("the computer's row is half turned");
   return backs;
 }

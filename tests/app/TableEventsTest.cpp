@@ -174,8 +174,8 @@ const TEventCase kEventCases[] = {
        table.Script({Choice::Answer(2)});
        table.Click(form.HemBtnBet);
      },
-     {"deal 0 opened by computer (replayed): user 4c 7h 9s Qd Qs / Qh 2d 3d 5h 6c, computer 3s 8d Jc Jh Ks "
-      "/ 2c 5c Tc 6d 4s; pot 20, bankroll 0 -> -10",
+     {("deal 0 opened by computer (replayed): user 4c 7h 9s Qd Qs / Qh 2d 3d 5h 6c, computer 3s 8d Jc Jh Ks "
+       "/ 2c 5c Tc 6d 4s; pot 20, bankroll 0 -> -10"),
       kEvenDealShows,
       "chip 50 by follows computer",
       "computer bets 50, pot 70, exchange 1, bankroll -10",
@@ -195,11 +195,11 @@ const TEventCase kEventCases[] = {
       "user bets 50, pot 170, exchange 2, bankroll -110",
       "chip 50 by follows computer",
       "computer calls 50, pot 220, exchange 2, bankroll -110",
-      "showdown: user 2d 3d Qs Qd Qh \"three of a kind, queens\" (3), computer 2c 4s 5c Jc Jh \"a pair of "
-      "jacks\" (1); user wins, pot 220, moved 220, bankroll 110",
-      "end of 0 opened by computer: showdown, user wins; user 2d 3d Qs Qd Qh / Qh 2d 3d 5h 6c \"three of a "
-      "kind, queens\" (3) drew 3, computer 2c 4s 5c Jc Jh / 2c 5c Tc 6d 4s \"a pair of jacks\" (1) drew 3; "
-      "pot 220, moved 220, bankroll 0 -> 110",
+      ("showdown: user 2d 3d Qs Qd Qh \"three of a kind, queens\" (3), computer 2c 4s 5c Jc Jh \"a pair of "
+       "jacks\" (1); user wins, pot 220, moved 220, bankroll 110"),
+      ("end of 0 opened by computer: showdown, user wins; user 2d 3d Qs Qd Qh / Qh 2d 3d 5h 6c \"three of a "
+       "kind, queens\" (3) drew 3, computer 2c 4s 5c Jc Jh / 2c 5c Tc 6d 4s \"a pair of jacks\" (1) drew 3; "
+       "pot 220, moved 220, bankroll 0 -> 110"),
       "offers Deal, chip 50"}},
     {"OddHandLostAtTheShowdown",
      [] { return OddHand(kOddLoss); },
@@ -220,8 +220,8 @@ const TEventCase kEventCases[] = {
        table.Script({Choice::Answer(0)});
        table.Click(form.HemBtnRaize);
      },
-     {"deal 1 opened by user: user 5h 5s 8c Td Ac / 5d 9h 2s 3c 7d, computer 4d 4c 8s 8h Kd / Qc 6s 9d Jh "
-      "2h; pot 20, bankroll -10 -> -20",
+     {("deal 1 opened by user: user 5h 5s 8c Td Ac / 5d 9h 2s 3c 7d, computer 4d 4c 8s 8h Kd / Qc 6s 9d Jh "
+       "2h; pot 20, bankroll -10 -> -20"),
       "chip 10 by deal",
       kOddDealShows,
       "offers Pass Bet, chip 10",
@@ -242,11 +242,11 @@ const TEventCase kEventCases[] = {
       "user raises 30 (raise 20), pot 80, exchange 2, bankroll -60",
       "chip 20 by follows computer",
       "computer calls 20, pot 100, exchange 2, bankroll -60",
-      "showdown: user 2s 3c 5h 5s 7d \"a pair of fives\" (1), computer 2h 4d 4c 8s 8h \"two pair, eights "
-      "and fours\" (2); computer wins, pot 100, moved 0, bankroll -60",
-      "end of 1 opened by user: showdown, computer wins; user 2s 3c 5h 5s 7d / 5d 9h 2s 3c 7d \"a pair of "
-      "fives\" (1) drew 3, computer 2h 4d 4c 8s 8h / Qc 6s 9d Jh 2h \"two pair, eights and fours\" (2) "
-      "drew 1; pot 100, moved 0, bankroll -10 -> -60",
+      ("showdown: user 2s 3c 5h 5s 7d \"a pair of fives\" (1), computer 2h 4d 4c 8s 8h \"two pair, eights "
+       "and fours\" (2); computer wins, pot 100, moved 0, bankroll -60"),
+      ("end of 1 opened by user: showdown, computer wins; user 2s 3c 5h 5s 7d / 5d 9h 2s 3c 7d \"a pair of "
+       "fives\" (1) drew 3, computer 2h 4d 4c 8s 8h / Qc 6s 9d Jh 2h \"two pair, eights and fours\" (2) "
+       "drew 1; pot 100, moved 0, bankroll -10 -> -60"),
       "offers Deal, chip 20"}},
     {"SplitPot",
      [] { return OddHand(kSplit); },
@@ -263,8 +263,8 @@ const TEventCase kEventCases[] = {
        table.Script({Choice::Opening(1), Choice::BelowChip(2)});
        table.Click(form.HemBtnPass);
      },
-     {"deal 1 opened by user: user 5h 6h 7c 8d 9s / 2c 3c 4c Kd Ac, computer 5s 6d 7h 8c 9c / 2d 3d 4d Ks "
-      "Ah; pot 20, bankroll -10 -> -20",
+     {("deal 1 opened by user: user 5h 6h 7c 8d 9s / 2c 3c 4c Kd Ac, computer 5s 6d 7h 8c 9c / 2d 3d 4d Ks "
+       "Ah; pot 20, bankroll -10 -> -20"),
       "chip 10 by deal",
       kOddDealShows,
       "offers Pass Bet, chip 10",
@@ -283,11 +283,11 @@ const TEventCase kEventCases[] = {
       "computer draws 0: 5s 6d 7h 8c 9c -> 5s 6d 7h 8c 9c",
       "user passes 0, pot 60, exchange 2, bankroll -40",
       "computer passes 0, pot 60, exchange 2, bankroll -40",
-      "showdown: user 5h 6h 7c 8d 9s \"nine-high straight\" (4), computer 5s 6d 7h 8c 9c \"nine-high "
-      "straight\" (4); split, pot 60, moved 30, bankroll -10",
-      "end of 1 opened by user: showdown, split; user 5h 6h 7c 8d 9s / 2c 3c 4c Kd Ac \"nine-high "
-      "straight\" (4) drew 0, computer 5s 6d 7h 8c 9c / 2d 3d 4d Ks Ah \"nine-high straight\" (4) drew 0; "
-      "pot 60, moved 30, bankroll -10 -> -10",
+      ("showdown: user 5h 6h 7c 8d 9s \"nine-high straight\" (4), computer 5s 6d 7h 8c 9c \"nine-high "
+       "straight\" (4); split, pot 60, moved 30, bankroll -10"),
+      ("end of 1 opened by user: showdown, split; user 5h 6h 7c 8d 9s / 2c 3c 4c Kd Ac \"nine-high "
+       "straight\" (4) drew 0, computer 5s 6d 7h 8c 9c / 2d 3d 4d Ks Ah \"nine-high straight\" (4) drew 0; "
+       "pot 60, moved 30, bankroll -10 -> -10"),
       "offers Deal, chip 20"}},
     {"UserFoldsAfterSayingNoOnce",
      [] { return std::make_unique<TTableDriver>(kAcesOpenFifty, std::vector<TScriptedDraw>{Choice::Opening(4)}); },
@@ -297,14 +297,14 @@ const TEventCase kEventCases[] = {
        table.Fold(mrNo);
        table.Fold(mrYes);
      },
-     {"deal 0 opened by computer (replayed): user 2s 3s 4d 6h 8c / Ts Js 9h 5c 7d, computer 3c 7s 9d Ad Ah "
-      "/ Kc Qd 2h 4h 6d; pot 20, bankroll 0 -> -10",
+     {("deal 0 opened by computer (replayed): user 2s 3s 4d 6h 8c / Ts Js 9h 5c 7d, computer 3c 7s 9d Ad Ah "
+       "/ Kc Qd 2h 4h 6d; pot 20, bankroll 0 -> -10"),
       kEvenDealShows, "chip 50 by follows computer", "computer bets 50, pot 70, exchange 1, bankroll -10",
       "offers Call Raise Fold, chip 50, to call 50", "user folds 0, pot 70, exchange 1, bankroll -10",
       "user fold seen, exchange 1, pot 70",
-      "end of 0 opened by computer: user folded, no winner; user 2s 3s 4d 6h 8c / Ts Js 9h 5c 7d \"eight "
-      "high\" (0) drew no, computer 3c 7s 9d Ad Ah / Kc Qd 2h 4h 6d \"a pair of aces\" (1) drew no; pot "
-      "70, moved 0, bankroll 0 -> -10",
+      ("end of 0 opened by computer: user folded, no winner; user 2s 3s 4d 6h 8c / Ts Js 9h 5c 7d \"eight "
+       "high\" (0) drew no, computer 3c 7s 9d Ad Ah / Kc Qd 2h 4h 6d \"a pair of aces\" (1) drew no; pot "
+       "70, moved 0, bankroll 0 -> -10"),
       "offers Deal, chip 50"}},
     {"ComputerFoldsToABet",
      [] { return std::make_unique<TTableDriver>(kComputerHighCard, std::vector<TScriptedDraw>{Choice::Opening(4)}); },
@@ -315,14 +315,14 @@ const TEventCase kEventCases[] = {
        table.Script({Choice::Answer(0)});
        table.Click(form.HemBtnBet);
      },
-     {"deal 0 opened by computer (replayed): user 3c 3h 6s Tc Qh / 2d 4d 7d 8d Ad, computer 2c 5d 8h 9s Js "
-      "/ Kc Kd Ks Qs Qd; pot 20, bankroll 0 -> -10",
+     {("deal 0 opened by computer (replayed): user 3c 3h 6s Tc Qh / 2d 4d 7d 8d Ad, computer 2c 5d 8h 9s Js "
+       "/ Kc Kd Ks Qs Qd; pot 20, bankroll 0 -> -10"),
       kEvenDealShows, "computer passes 0, pot 20, exchange 1, bankroll -10", "offers Pass Bet, chip 10",
       "chip 100 by user", "user bets 100, pot 120, exchange 1, bankroll -110",
       "computer folds 0, pot 120, exchange 1, bankroll -110", "computer fold seen, exchange 1, pot 120",
-      "end of 0 opened by computer: computer folded, user wins; user 3c 3h 6s Tc Qh / 2d 4d 7d 8d Ad \"a "
-      "pair of threes\" (1) drew no, computer 2c 5d 8h 9s Js / Kc Kd Ks Qs Qd \"jack high\" (0) drew no; "
-      "pot 120, moved 120, bankroll 0 -> 10",
+      ("end of 0 opened by computer: computer folded, user wins; user 3c 3h 6s Tc Qh / 2d 4d 7d 8d Ad \"a "
+       "pair of threes\" (1) drew no, computer 2c 5d 8h 9s Js / Kc Kd Ks Qs Qd \"jack high\" (0) drew no; "
+       "pot 120, moved 120, bankroll 0 -> 10"),
       "offers Deal, chip 100"}},
 };
 

@@ -2,6 +2,7 @@
 // go, that they cover nothing of the table, when they show and when they go.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <set>
 #include <string>
 #include <vector>
@@ -99,13 +100,13 @@ TEST(TableNotesLayout, TheNotesSitInTheStripsBetweenTheRows) {
   EXPECT_EQ(notes.ComputerHand().Caption(), "Computer: a pair of aces");
   EXPECT_EQ(notes.UserHand().Caption(), "You: king high");
   EXPECT_EQ(notes.ComputerDraw().Caption(), "changed 3");
-  EXPECT_NEAR((computer.Left + computer.Right) / 2, form.ClientWidth() / 2, 1);
-  EXPECT_NEAR((user.Left + user.Right) / 2, form.ClientWidth() / 2, 1);
+  EXPECT_LE(std::abs((computer.Left + computer.Right) / 2 - form.ClientWidth() / 2), 1);
+  EXPECT_LE(std::abs((user.Left + user.Right) / 2 - form.ClientWidth() / 2), 1);
   EXPECT_EQ(count.Left, form.Card6->Left());
   const int rowBottom = form.Card6->Top() + form.Card6->Height();
   EXPECT_GE(computer.Top, rowBottom);
   EXPECT_LE(computer.Bottom, form.HemBtnDeal->Top());
-  EXPECT_NEAR(count.Top + count.Height() / 2, computer.Top + computer.Height() / 2, 1);
+  EXPECT_LE(std::abs(count.Top + count.Height() / 2 - (computer.Top + computer.Height() / 2)), 1);
   EXPECT_GE(user.Top, form.HemBtnDeal->Top() + form.HemBtnDeal->Height());
   EXPECT_LE(user.Bottom, form.Card1->Top());
 }

@@ -6,7 +6,7 @@
 // first presented frame and the processor time used until then, for the
 // start-up benchmark.
 #include <sys/resource.h>
-#include <time.h>
+#include <ctime>
 
 #include <cstdlib>
 #include <iostream>

@@ -75,7 +75,8 @@ TPicture ReadPpm(const std::string& data) {
   ++pos;  // the single white space before the samples
   const std::size_t size = static_cast<std::size_t>(width) * height * 3;
   if (data.size() < pos + size) throw std::runtime_error("PPM samples are cut short");
-  return TPicture(width, height, std::vector<unsigned char>(data.begin() + pos, data.begin() + pos + size));
+  const auto samples = data.begin() + static_cast<std::ptrdiff_t>(pos);
+  return TPicture(width, height, std::vector<unsigned char>(samples, samples + static_cast<std::ptrdiff_t>(size)));
 }
 
 bool IsTableGreen(TRgb c) { return c.R < 40 && c.G > 100 && c.G < 160 && c.B < 40; }

@@ -50,14 +50,14 @@ std::uint16_t Read16(std::span<const std::uint8_t> b, std::size_t at) {
 // A decoded picture with (x, y) access, x from the left and y from the top.
 struct Card {
   TDecodedBitmap Bitmap;
-  std::uint32_t At(int x, int y) const { return Bitmap.Pixels[static_cast<std::size_t>(y * kWidth + x)]; }
+  std::uint32_t At(int x, int y) const { return Bitmap.Pixels[static_cast<std::size_t>(y) * kWidth + x]; }
 };
 
 Card Decode(const std::string& name) { return {DecodeDib(FindResource(name))}; }
 
-int Red(std::uint32_t c) { return c & 0xFF; }
-int Green(std::uint32_t c) { return (c >> 8) & 0xFF; }
-int Blue(std::uint32_t c) { return (c >> 16) & 0xFF; }
+int Red(std::uint32_t c) { return static_cast<int>(c & 0xFF); }
+int Green(std::uint32_t c) { return static_cast<int>((c >> 8) & 0xFF); }
+int Blue(std::uint32_t c) { return static_cast<int>((c >> 16) & 0xFF); }
 bool IsRedInk(std::uint32_t c) { return Red(c) >= 160 && Green(c) <= 90 && Blue(c) <= 90; }
 bool IsReddish(std::uint32_t c) { return Red(c) - std::max(Green(c), Blue(c)) > 60; }
 

@@ -24,7 +24,10 @@ std::uint16_t Read16(std::span<const std::uint8_t> b, std::size_t at) {
   return static_cast<std::uint16_t>(b[at] | b[at + 1] << 8);
 }
 
-std::string Tag(std::span<const std::uint8_t> b, std::size_t at) { return {b.begin() + at, b.begin() + at + 4}; }
+std::string Tag(std::span<const std::uint8_t> b, std::size_t at) {
+  const auto from = b.begin() + static_cast<std::ptrdiff_t>(at);
+  return {from, from + 4};
+}
 
 // The samples of a resource whose header has been checked.
 std::vector<double> Samples(const std::string& name) {

@@ -29,7 +29,7 @@ int SectionWidth(int scale) { return kColumns * (Picture::kWidth * scale + kGap)
 
 void PutPicture(unsigned char* data, int stride, const QuantizedPicture& picture, int left, int top, int scale) {
   for (int y = 0; y < Picture::kHeight * scale; ++y) {
-    auto* row = reinterpret_cast<std::uint32_t*>(data + (top + y) * stride);
+    auto* row = reinterpret_cast<std::uint32_t*>(data + static_cast<std::ptrdiff_t>(top + y) * stride);
     for (int x = 0; x < Picture::kWidth * scale; ++x) {
       const int px = x / scale, py = y / scale;
       const Rgb c = IsCornerOutside(px, py) ? kTableGreen : picture.Palette[picture.Indices[py * Picture::kWidth + px]];

@@ -24,7 +24,7 @@ void Put32(std::vector<std::uint8_t>& out, std::uint32_t v) {
 std::vector<std::uint8_t> EncodeCardDib(const QuantizedPicture& picture) {
   const int width = Picture::kWidth;
   const int height = Picture::kHeight;
-  if (picture.Indices.size() != static_cast<std::size_t>(width * height) || picture.Palette.size() > kColours)
+  if (picture.Indices.size() != static_cast<std::size_t>(width) * height || picture.Palette.size() > kColours)
     throw std::logic_error("picture does not fit the card format");
   std::vector<std::uint8_t> out;
   out.reserve(kHeaderSize + 4 * kColours + kRowBytes * height);

@@ -19,7 +19,7 @@ Rgb Picture::Pixel(int x, int y) const {
   cairo_surface_flush(surface_);
   const unsigned char* data = cairo_image_surface_get_data(surface_);
   const int stride = cairo_image_surface_get_stride(surface_);
-  const auto* row = reinterpret_cast<const std::uint32_t*>(data + y * stride);
+  const auto* row = reinterpret_cast<const std::uint32_t*>(data + static_cast<std::ptrdiff_t>(y) * stride);
   // Everything we draw is opaque, so the premultiplied value is the colour itself.
   return row[x] & 0xFFFFFF;
 }
@@ -28,14 +28,14 @@ void Picture::SetPixel(int x, int y, Rgb colour) {
   cairo_surface_flush(surface_);
   unsigned char* data = cairo_image_surface_get_data(surface_);
   const int stride = cairo_image_surface_get_stride(surface_);
-  auto* row = reinterpret_cast<std::uint32_t*>(data + y * stride);
+  auto* row = reinterpret_cast<std::uint32_t*>(data + static_cast<std::ptrdiff_t>(y) * stride);
   row[x] = 0xFF000000u | (colour & 0xFFFFFF);
   cairo_surface_mark_dirty(surface_);
 }
 
 std::vector<Rgb> Picture::Pixels() const {
   std::vector<Rgb> pixels;
-  pixels.reserve(kWidth * kHeight);
+  pixels.reserve(static_cast<std::size_t>(kWidth) * kHeight);
   for (int y = 0; y < kHeight; ++y)
     for (int x = 0; x < kWidth; ++x) pixels.push_back(Pixel(x, y));
   return pixels;

@@ -124,9 +124,11 @@ class MedianCut {
 
 std::vector<Rgb> BuildPalette(const std::map<Rgb, int>& histogram) {
   std::vector<ColourCount> colours;
+  colours.reserve(histogram.size());
   for (const auto& [colour, count] : histogram) colours.push_back({colour, count});
   if (colours.size() <= kPaletteSize) {
     std::vector<Rgb> palette;
+    palette.reserve(colours.size());
     for (const auto& c : colours) palette.push_back(c.Colour);
     return palette;
   }

@@ -27,8 +27,9 @@ void Stamp::DrawTurnedInto(Stamp& target) const {
   const int toStride = cairo_image_surface_get_stride(target.surface_);
   for (int y = 0; y < height_; ++y)
     for (int x = 0; x < width_; ++x) {
-      const auto* src = reinterpret_cast<const std::uint32_t*>(from + y * fromStride) + x;
-      auto* dst = reinterpret_cast<std::uint32_t*>(to + (height_ - 1 - y) * toStride) + (width_ - 1 - x);
+      const auto* src = reinterpret_cast<const std::uint32_t*>(from + static_cast<std::ptrdiff_t>(y) * fromStride) + x;
+      auto* dst = reinterpret_cast<std::uint32_t*>(to + static_cast<std::ptrdiff_t>(height_ - 1 - y) * toStride) +
+                  (width_ - 1 - x);
       *dst = *src;
     }
   cairo_surface_mark_dirty(target.surface_);

@@ -161,7 +161,7 @@ bool WriteWindowIcon(const std::string& path, cairo_surface_t* surface) {
   Put16(out, 24);
   for (int i = 0; i < 6; ++i) Put32(out, i == 1 ? row * h : 0);
   for (int y = h - 1; y >= 0; --y) {
-    const auto* px = reinterpret_cast<const std::uint32_t*>(data + y * stride);
+    const auto* px = reinterpret_cast<const std::uint32_t*>(data + static_cast<std::ptrdiff_t>(y) * stride);
     for (int x = 0; x < w; ++x) {
       const std::uint32_t argb = px[x];
       const bool empty = (argb >> 24) == 0;

@@ -72,7 +72,7 @@ std::vector<int> CardsToHold(const TFormDrawPoker& form) {
   std::array<int, 6> rank{};
   std::map<int, int> count;
   for (int i = 1; i <= 5; ++i) {
-    const int value = form.FCardControls[static_cast<std::size_t>(i)]->Value();
+    const int value = form.FCardControls[i]->Value();
     rank[static_cast<std::size_t>(i)] = value == 1 ? 14 : value;
     ++count[rank[static_cast<std::size_t>(i)]];
   }
@@ -127,7 +127,7 @@ int main(int argc, char** argv) {
     app.AdvanceBy(11 * 200 + 100);  // the deal, and the computer's opening
     if (!PlayToTheDraw(app, form)) return Fail("the hand ended before the draw with seed " + std::to_string(seed));
     app.AdvanceBy(1400);  // the computer's draw comes back
-    for (int position : CardsToHold(form)) ClickOn(app, form.FCardControls[static_cast<std::size_t>(position)]);
+    for (int position : CardsToHold(form)) ClickOn(app, form.FCardControls[position]);
     if (form.LblComputerBet->Caption().empty()) return Fail("no computer action on the table");
     if (form.FPot <= 20) return Fail("nobody bet beyond the antes");
     if (showdown && !PlayToTheShowdown(app, form))

@@ -20,6 +20,7 @@ constexpr ChipStack kStacks[] = {
 
 std::vector<SoundDesign> Build() {
   std::vector<SoundDesign> sounds;
+  sounds.reserve(16);  // the table's sounds, as listed below
   for (int take = 0; take < 3; ++take)
     sounds.push_back({"SND_DEAL" + std::to_string(take + 1), [take] { return CardDealt(take); }, 20});
   sounds.push_back({"SND_TURN", CardTurned, 17});

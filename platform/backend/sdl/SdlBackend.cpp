@@ -6,6 +6,7 @@
 #include <X11/Xproto.h>
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdlib>
 #include <map>
 #include <string>
@@ -268,7 +269,8 @@ void TSdlBackend::SetIcon(SDL_Window* window, const TBitmap& icon) {
   const auto key = static_cast<std::uint32_t>(icon.TransparentColor()) & 0xFFFFFFu;
   for (int y = 0; y < icon.Height(); ++y) {
     const std::uint32_t* from = icon.ScanLine(y);
-    auto* to = reinterpret_cast<Uint32*>(static_cast<Uint8*>(image->pixels) + y * image->pitch);
+    Uint8* row = static_cast<Uint8*>(image->pixels) + static_cast<std::ptrdiff_t>(y) * image->pitch;
+    auto* to = reinterpret_cast<Uint32*>(row);
     for (int x = 0; x < icon.Width(); ++x) {
       const std::uint32_t c = from[x] & 0xFFFFFFu;
       const Uint32 alpha = keyed && c == key ? 0 : 0xFF000000u;
@@ -283,11 +285,16 @@ void TSdlBackend::CopyRect(SDL_Surface* target, const TBitmap& surface, const TR
   const int bpp = target->format->BytesPerPixel;
   const int width = rect.Width();
   const int scale = view.Scale;
-  auto* pixels = static_cast<Uint8*>(target->pixels) + view.Top * target->pitch + view.Left * bpp;
+  auto* pixels = static_cast<Uint8*>(target->pixels);
+  // The window surface's byte at pixel (x, y) of the view, reckoned in the pointer's own width.
+  const auto at = [&](int x, int y) {
+    return pixels + (static_cast<std::ptrdiff_t>(view.Top) + y) * target->pitch +
+           (static_cast<std::ptrdiff_t>(view.Left) + x) * bpp;
+  };
   const int sourcePitch = surface.Width() * 4;
   if (scale == 1) {
     SDL_ConvertPixels(width, rect.Height(), kBitmapFormat, surface.ScanLine(rect.Top) + rect.Left, sourcePitch,
-                      target->format->format, pixels + rect.Top * target->pitch + rect.Left * bpp, target->pitch);
+                      target->format->format, at(rect.Left, rect.Top), target->pitch);
     return;
   }
   // Nearest neighbour: each pixel becomes a scale x scale block.
@@ -295,11 +302,12 @@ void TSdlBackend::CopyRect(SDL_Surface* target, const TBitmap& surface, const TR
   for (int y = rect.Top; y < rect.Bottom; ++y) {
     SDL_ConvertPixels(width, 1, kBitmapFormat, surface.ScanLine(y) + rect.Left, sourcePitch, target->format->format,
                       row_.data(), width * bpp);
-    Uint8* first = pixels + y * scale * target->pitch + rect.Left * scale * bpp;
+    Uint8* first = at(rect.Left * scale, y * scale);
     Uint8* out = first;
     for (int x = 0; x < width; ++x)
       for (int s = 0; s < scale; ++s, out += bpp) std::copy_n(&row_[static_cast<std::size_t>(x) * bpp], bpp, out);
-    for (int s = 1; s < scale; ++s) std::copy_n(first, width * scale * bpp, first + s * target->pitch);
+    for (int s = 1; s < scale; ++s)
+      std::copy_n(first, width * scale * bpp, first + static_cast<std::ptrdiff_t>(s) * target->pitch);
   }
 }
 

@@ -100,6 +100,7 @@ TEST_F(CardTest, NewCardIsTheAceOfHeartsFaceUpAndDoesNotPaint) {
 TEST_F(CardTest, CreatingACardReseedsTheGenerator) {
   const auto draws = [] {
     std::vector<int> v;
+    v.reserve(6);
     for (int i = 0; i < 6; ++i) v.push_back(Random(1 << 30));
     return v;
   };

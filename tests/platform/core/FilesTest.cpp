@@ -1,8 +1,8 @@
 // FilesTest.cpp: the bounded whole-file read and the atomic write, at their edges.
 #include <gtest/gtest.h>
-#include <stdlib.h>
 #include <sys/stat.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>

@@ -264,9 +264,9 @@ TEST(BmpRoundTrip, WritersIgnoreTheHighByteOfAPixel) {
 
 TEST(BmpWriterDib8, WritesTheCardPictureLayout) {
   // White card, black top row, a red pixel at the bottom-left and a blue one at the top-right.
-  std::vector<std::uint32_t> pixels(71 * 96, kWhite);
+  std::vector<std::uint32_t> pixels(std::size_t{71} * 96, kWhite);
   for (int x = 0; x < 71; ++x) pixels[x] = kBlack;
-  pixels[95 * 71] = kRed;
+  pixels[std::size_t{95} * 71] = kRed;
   pixels[70] = kBlue;
   const TBytes d = EncodeDib8(pixels, 71, 96);
 
@@ -544,7 +544,7 @@ TEST(BmpReader, DropsRunPixelsThatFallInTheRowPadding) {
 }
 
 TEST(BmpReader, ReadsAHeaderlessCardPicture) {
-  std::vector<std::uint32_t> pixels(71 * 96, kWhite);
+  std::vector<std::uint32_t> pixels(std::size_t{71} * 96, kWhite);
   pixels[0] = kRed;
   pixels[71 * 96 - 1] = kBlue;
   const TDecodedBitmap d = DecodeDib(EncodeDib8(pixels, 71, 96));
@@ -563,14 +563,14 @@ struct TBadFile {
   bool AsDib = false;
 };
 
-TDibSpec With(std::function<void(TDibSpec&)> change) {
+TDibSpec With(const std::function<void(TDibSpec&)>& change) {
   TDibSpec s;
   change(s);
   return s;
 }
 
-TBytes File(std::function<void(TDibSpec&)> change) { return BuildFile(With(std::move(change))); }
-TBytes Dib(std::function<void(TDibSpec&)> change) { return BuildDib(With(std::move(change))); }
+TBytes File(const std::function<void(TDibSpec&)>& change) { return BuildFile(With(change)); }
+TBytes Dib(const std::function<void(TDibSpec&)>& change) { return BuildDib(With(change)); }
 
 TBytes Truncated(TBytes bytes, std::size_t size) {
   bytes.resize(size);

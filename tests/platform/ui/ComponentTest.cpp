@@ -13,7 +13,7 @@ namespace {
 // still has an owner: one its owner frees has already left the owner's list.
 class TNoted : public TComponent {
  public:
-  TNoted(TComponent* owner, std::string name, std::vector<std::string>& log) : TComponent(owner), log_(log) {
+  TNoted(TComponent* owner, const std::string& name, std::vector<std::string>& log) : TComponent(owner), log_(log) {
     SetName(name);
   }
   ~TNoted() override { log_.push_back(Name() + (Owner() ? "*" : "")); }
