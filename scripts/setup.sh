@@ -8,7 +8,7 @@ PACKAGES=(
   build-essential cmake ninja-build pkg-config git
   clang libclang-rt-14-dev llvm clang-format clang-tidy
   libgtest-dev libgmock-dev libbenchmark-dev
-  libsdl2-dev libx11-dev libfreetype-dev libfontconfig1-dev libcairo2-dev
+  libsdl2-dev libx11-dev libfreetype-dev libfontconfig1-dev libcairo2-dev libsqlite3-dev sqlite3
   fonts-liberation2 fonts-dejavu-core
   xvfb xdotool x11-utils imagemagick
   valgrind desktop-file-utils appstream

@@ -1,0 +1,406 @@
+// HistoryStore.cpp: opening the history file safely, writing a hand in one transaction, reading hands back.
+#include "history/HistoryStore.h"
+
+#include <sqlite3.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <system_error>
+
+#include "history/CardText.h"
+#include "history/HistorySchema.h"
+#include "history/RecordText.h"
+#include "history/SqliteDatabase.h"
+#include "history/SqliteStatement.h"
+
+namespace {
+
+// Bounds on what a column may hold, so that a tampered file cannot make us hold huge texts.
+constexpr std::size_t kWordLimit = 16;
+constexpr std::size_t kCardsLimit = 29;  // ten codes and the spaces between them
+constexpr std::size_t kNameLimit = 64;
+constexpr std::size_t kTimeLimit = 40;
+
+// At opening, another game may be creating or updating the tables; that takes milliseconds.
+constexpr int kOpenLockWait = 5000;
+
+constexpr const char* kInsertRun = "INSERT INTO runs (started_at, version, seed) VALUES (?1, ?2, ?3)";
+
+constexpr const char* kInsertHand =
+    "INSERT INTO hands (run_id, hand_no, ended_at, opener, user_dealt, computer_dealt, user_discards,"
+    " computer_discards, user_final, computer_final, user_hand, computer_hand, user_strength, computer_strength,"
+    " pot, winner, folded_by, bankroll)"
+    " VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12, ?13, ?14, ?15, ?16, ?17, ?18)";
+
+constexpr const char* kInsertAction =
+    "INSERT INTO actions (hand_id, seq, round, actor, action, amount, pot) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7)";
+
+constexpr const char* kResults =
+    "SELECT id, run_id, winner, folded_by, pot, bankroll, user_strength, user_hand FROM hands ORDER BY id";
+
+constexpr const char* kHands =
+    "SELECT h.id, h.run_id, r.started_at, h.ended_at, h.hand_no, h.opener, h.user_dealt, h.computer_dealt,"
+    " h.user_discards, h.computer_discards, h.user_final, h.computer_final, h.user_hand, h.computer_hand,"
+    " h.user_strength, h.computer_strength, h.pot, h.winner, h.folded_by, h.bankroll"
+    " FROM hands h JOIN runs r ON r.id = h.run_id ORDER BY h.id";
+
+constexpr const char* kActions = "SELECT hand_id, round, actor, action, amount, pot FROM actions ORDER BY hand_id, seq";
+
+std::string AbsolutePath(const std::string& path) {
+  std::error_code error;
+  const std::filesystem::path absolute = std::filesystem::absolute(path, error);
+  if (error || path.empty())
+    throw EHistoryError(THistoryFault::CannotCreate, "cannot find the history file \"" + path + "\"");
+  return absolute.lexically_normal().string();
+}
+
+// Makes the folders the file is to live in; the game's data folder is private to its user.
+void MakeFolderFor(const std::string& path) {
+  const std::filesystem::path folder = std::filesystem::path(path).parent_path();
+  std::error_code error;
+  if (std::filesystem::is_directory(folder, error)) return;
+  std::filesystem::create_directories(folder, error);
+  if (error)
+    throw EHistoryError(THistoryFault::CannotCreate,
+                        "cannot make the folder " + folder.string() + ": " + error.message());
+  std::filesystem::permissions(folder, std::filesystem::perms::owner_all, error);
+}
+
+// Leaves any transaction of ours; a failed statement may already have ended it.
+void RollBack(TSqliteDatabase& db) {
+  if (db.InTransaction()) sqlite3_exec(db.Handle(), "ROLLBACK", nullptr, nullptr, nullptr);
+}
+
+// Resets a reading statement however the reading ends.
+class TResetOnExit {
+ public:
+  explicit TResetOnExit(TSqliteStatement& statement) : statement_(statement) {}
+  ~TResetOnExit() { statement_.Reset(); }
+  TResetOnExit(const TResetOnExit&) = delete;
+  TResetOnExit& operator=(const TResetOnExit&) = delete;
+
+ private:
+  TSqliteStatement& statement_;
+};
+
+[[noreturn]] void DamagedHand(const std::string& path, std::int64_t id, const char* what) {
+  throw EHistoryError(THistoryFault::Damaged,
+                      path + " is damaged: hand " + std::to_string(id) + " has " + what + " that cannot be read");
+}
+
+template <class T>
+T Required(const std::optional<T>& value, const std::string& path, std::int64_t id, const char* what) {
+  if (!value) DamagedHand(path, id, what);
+  return *value;
+}
+
+std::optional<TSide> OptionalSide(const TSqliteStatement& row, int column, const std::string& path, std::int64_t id) {
+  if (row.IsNull(column)) return std::nullopt;
+  return Required(ParseSide(row.TextView(column, kWordLimit)), path, id, "a side");
+}
+
+std::int32_t Amount(const TSqliteStatement& row, int column, const std::string& path, std::int64_t id) {
+  const std::int64_t value = row.Integer(column);
+  if (value < INT32_MIN || value > INT32_MAX) DamagedHand(path, id, "an amount");
+  return static_cast<std::int32_t>(value);
+}
+
+std::optional<std::uint32_t> Strength(const TSqliteStatement& row, int column, const std::string& path,
+                                      std::int64_t id) {
+  const std::optional<std::int64_t> value = row.OptionalInteger(column);
+  if (!value) return std::nullopt;
+  if (*value < 0 || *value > UINT32_MAX) DamagedHand(path, id, "a hand strength");
+  return static_cast<std::uint32_t>(*value);
+}
+
+template <std::size_t N>
+std::array<THistoryCard, N> ExactCards(const TSqliteStatement& row, int column, const std::string& path,
+                                       std::int64_t id) {
+  const auto cards = ParseCardCodes(row.TextView(column, kCardsLimit), N);
+  if (!cards || cards->size() != N) DamagedHand(path, id, "cards");
+  std::array<THistoryCard, N> exact{};
+  std::copy(cards->begin(), cards->end(), exact.begin());
+  return exact;
+}
+
+std::optional<std::vector<THistoryCard>> Discards(const TSqliteStatement& row, int column, const std::string& path,
+                                                  std::int64_t id) {
+  if (row.IsNull(column)) return std::nullopt;
+  return Required(ParseCardCodes(row.TextView(column, kCardsLimit), 5), path, id, "discards");
+}
+
+std::optional<std::string> OptionalCodes(const std::optional<std::vector<THistoryCard>>& cards) {
+  if (!cards) return std::nullopt;
+  return CardCodes(*cards);
+}
+
+}  // namespace
+
+THistoryStore::THistoryStore(const std::string& path, TAccess access) : path_(AbsolutePath(path)) {
+  if (access == TAccess::Keep)
+    OpenToKeep();
+  else
+    OpenToRead();
+}
+
+THistoryStore::~THistoryStore() = default;
+
+// The file is looked at before anything is written to it: only an empty file or a history of
+// ours is ever changed.
+void THistoryStore::OpenToKeep() {
+  MakeFolderFor(path_);
+  try {
+    db_ = std::make_unique<TSqliteDatabase>(path_, true, true);
+    db_->SetBusyTimeout(kOpenLockWait);
+    opened_version_ = Inspect();
+  } catch (const EHistoryError& error) {
+    // SQLite cannot make the file, or its log beside it, in a folder it may not write in.
+    const std::string folder = std::filesystem::path(path_).parent_path().string();
+    if (error.Fault() == THistoryFault::CannotCreate && access(folder.c_str(), W_OK) != 0)
+      throw EHistoryError(THistoryFault::ReadOnly, "the folder " + folder + " cannot be written");
+    throw;
+  }
+  if (db_->ReadOnly()) throw EHistoryError(THistoryFault::ReadOnly, path_ + " is read-only");
+  // Tables are made or brought up to date, and checked by preparing our statements, before
+  // anything else changes in the file: a version 1 history whose rows do not fit, or tables not
+  // as they should be, stay exactly as they were.
+  if (opened_version_ != kHistorySchemaVersion) BringUpToDate();
+  db_->Execute("PRAGMA foreign_keys = ON");
+  Prepare();
+  UseWriteAheadLog();
+}
+
+void THistoryStore::BringUpToDate() {
+  db_->Execute("BEGIN IMMEDIATE");
+  try {
+    // Another game may have created or updated the tables since we looked.
+    const int version = Inspect();
+    if (version == 0) CreateHistorySchema(*db_);
+    if (version == 1) MigrateHistoryFromVersion1(*db_);
+    db_->Execute("COMMIT");
+  } catch (...) {
+    RollBack(*db_);
+    throw;
+  }
+}
+
+// The write-ahead log lets a second game read and write the same file, and a hand's commit
+// appends to the log instead of rewriting pages. A folder we cannot write in refuses the log.
+void THistoryStore::UseWriteAheadLog() {
+  std::string mode;
+  try {
+    mode = db_->QueryText("PRAGMA journal_mode = WAL");
+  } catch (const EHistoryError& error) {
+    if (error.Passing()) throw;
+    throw EHistoryError(THistoryFault::ReadOnly,
+                        "cannot write in the folder of " + path_ + " (" + error.Message() + ")");
+  }
+  if (mode != "wal")
+    throw EHistoryError(THistoryFault::ReadOnly, "cannot keep a write-ahead log in the folder of " + path_);
+  // In WAL mode NORMAL loses no committed hand when the game is killed; only a power cut can
+  // take the last ones.
+  db_->Execute("PRAGMA synchronous = NORMAL");
+}
+
+// A history of the current version is read in place. An older one is copied into memory and
+// brought up to date there, so that reading never changes the file.
+void THistoryStore::OpenToRead() {
+  std::error_code error;
+  if (!std::filesystem::exists(path_, error))
+    throw EHistoryError(THistoryFault::CannotCreate, "there is no history at " + path_ + " yet");
+  db_ = std::make_unique<TSqliteDatabase>(path_, false, false);
+  db_->SetBusyTimeout(kOpenLockWait);
+  opened_version_ = Inspect();
+  if (opened_version_ != kHistorySchemaVersion) {
+    auto memory = std::make_unique<TSqliteDatabase>();
+    sqlite3_backup* backup = sqlite3_backup_init(memory->Handle(), "main", db_->Handle(), "main");
+    if (!backup) memory->Fail(sqlite3_errcode(memory->Handle()), "cannot read " + path_);
+    const int stepped = sqlite3_backup_step(backup, -1);
+    const int finished = sqlite3_backup_finish(backup);
+    if (stepped != SQLITE_DONE) db_->Fail(stepped, "cannot read " + path_);
+    if (finished != SQLITE_OK) db_->Fail(finished, "cannot read " + path_);
+    db_ = std::move(memory);
+    db_->Execute("BEGIN");
+    if (opened_version_ == 0) CreateHistorySchema(*db_);
+    if (opened_version_ == 1) MigrateHistoryFromVersion1(*db_);
+    db_->Execute("COMMIT");
+  }
+  results_ = std::make_unique<TSqliteStatement>(*db_, kResults);
+}
+
+// Returns the tables' version, 0 for an empty database; raises for anything not ours to change.
+int THistoryStore::Inspect() {
+  std::int64_t application = 0, version = 0, objects = 0;
+  try {
+    application = db_->QueryInteger("PRAGMA application_id");
+    version = db_->QueryInteger("PRAGMA user_version");
+    objects = db_->QueryInteger("SELECT count(*) FROM sqlite_schema");
+  } catch (const EHistoryError& error) {
+    if (error.Fault() != THistoryFault::Damaged) throw;
+    throw EHistoryError(THistoryFault::Damaged,
+                        path_ + " is damaged or is not a hand history (" + db_->LastError() + "); it is left as it is");
+  }
+  if (application == 0 && version == 0 && objects == 0) return 0;
+  if (application != kHistoryApplicationId)
+    throw EHistoryError(THistoryFault::Foreign, path_ + " is a database of another program; it is left as it is");
+  if (version > kHistorySchemaVersion)
+    throw EHistoryError(THistoryFault::Newer, path_ +
+                                                  " was written by a newer version of the game (its tables are "
+                                                  "version " +
+                                                  std::to_string(version) + ", this one knows up to " +
+                                                  std::to_string(kHistorySchemaVersion) + "); it is left as it is");
+  if (version < 1)
+    throw EHistoryError(THistoryFault::Damaged, path_ + " is damaged: its tables have no version; it is left as it is");
+  return static_cast<int>(version);
+}
+
+// Preparing every statement at the start also shows at once whether the tables are as they should be.
+void THistoryStore::Prepare() {
+  insert_run_ = std::make_unique<TSqliteStatement>(*db_, kInsertRun);
+  insert_hand_ = std::make_unique<TSqliteStatement>(*db_, kInsertHand);
+  insert_action_ = std::make_unique<TSqliteStatement>(*db_, kInsertAction);
+  results_ = std::make_unique<TSqliteStatement>(*db_, kResults);
+}
+
+void THistoryStore::SetLockWait(int milliseconds) { db_->SetBusyTimeout(milliseconds); }
+
+void THistoryStore::WriteHands(THistoryRun& run, std::span<const THandRecord> hands) {
+  if (!insert_hand_) throw EHistoryError(THistoryFault::ReadOnly, path_ + " is open for reading only");
+  // IMMEDIATE takes the write lock at once, where a lock held by another game is waited for.
+  db_->Execute("BEGIN IMMEDIATE");
+  try {
+    const std::int64_t id = run.Id ? run.Id : InsertRun(run.Info);
+    for (const THandRecord& hand : hands) InsertHand(id, hand);
+    db_->Execute("COMMIT");
+    run.Id = id;
+  } catch (...) {
+    RollBack(*db_);
+    throw;
+  }
+}
+
+std::int64_t THistoryStore::InsertRun(const TRunInfo& run) {
+  insert_run_->Bind(1, std::string_view(run.Started));
+  insert_run_->Bind(2, std::string_view(run.Version));
+  insert_run_->Bind(3, run.Seed ? std::optional<std::int64_t>(*run.Seed) : std::nullopt);
+  insert_run_->Run();
+  return db_->LastInsertRowId();
+}
+
+void THistoryStore::InsertHand(std::int64_t run, const THandRecord& hand) {
+  TSqliteStatement& insert = *insert_hand_;
+  insert.Bind(1, run);
+  insert.Bind(2, std::int64_t{hand.HandNo});
+  insert.Bind(3, hand.Ended.empty() ? std::nullopt : std::optional<std::string>(hand.Ended));
+  insert.Bind(4, SideText(hand.Opener));
+  insert.Bind(5, std::string_view(CardCodes(hand.User.Dealt)));
+  insert.Bind(6, std::string_view(CardCodes(hand.Computer.Dealt)));
+  insert.Bind(7, OptionalCodes(hand.User.Discards));
+  insert.Bind(8, OptionalCodes(hand.Computer.Discards));
+  insert.Bind(9, std::string_view(CardCodes(hand.User.Final)));
+  insert.Bind(10, std::string_view(CardCodes(hand.Computer.Final)));
+  insert.Bind(11, std::string_view(hand.User.HandName));
+  insert.Bind(12, std::string_view(hand.Computer.HandName));
+  insert.Bind(13, std::int64_t{hand.User.Strength});
+  insert.Bind(14, std::int64_t{hand.Computer.Strength});
+  insert.Bind(15, std::int64_t{hand.Pot});
+  insert.Bind(16, WinnerText(hand.Winner));
+  insert.Bind(17, hand.FoldedBy ? std::optional<std::string>(SideText(*hand.FoldedBy)) : std::nullopt);
+  insert.Bind(18, std::int64_t{hand.Bankroll});
+  insert.Run();
+  const std::int64_t id = db_->LastInsertRowId();
+  std::int64_t seq = 0;
+  for (const TBettingAction& action : hand.Actions) {
+    TSqliteStatement& add = *insert_action_;
+    add.Bind(1, id);
+    add.Bind(2, ++seq);
+    add.Bind(3, std::int64_t{action.Round});
+    add.Bind(4, SideText(action.Actor));
+    add.Bind(5, BetKindText(action.Kind));
+    add.Bind(6, std::int64_t{action.Amount});
+    add.Bind(7, std::int64_t{action.Pot});
+    add.Run();
+  }
+}
+
+void THistoryStore::ForEachResult(const std::function<void(const THandResult&)>& visit) {
+  TSqliteStatement& row = *results_;
+  TResetOnExit reset(row);
+  THandResult result;
+  while (row.Step()) {
+    const std::int64_t id = row.Integer(0);
+    result.Run = row.Integer(1);
+    result.Winner = Required(ParseWinner(row.TextView(2, kWordLimit)), path_, id, "a winner");
+    result.FoldedBy = OptionalSide(row, 3, path_, id);
+    result.Pot = Amount(row, 4, path_, id);
+    result.Bankroll = Amount(row, 5, path_, id);
+    result.Strength = Strength(row, 6, path_, id);
+    result.HandName = row.IsNull(7) ? std::string_view() : row.TextView(7, kNameLimit);
+    visit(result);
+  }
+}
+
+// The hands and their actions come in two queries, both in the order of the hands' ids, read side by side.
+void THistoryStore::ForEachHand(const std::function<void(const TStoredHand&)>& visit) {
+  TSqliteStatement row(*db_, kHands);
+  TSqliteStatement actions(*db_, kActions);
+  bool more_actions = actions.Step();
+  TStoredHand stored;
+  while (row.Step()) {
+    const std::int64_t id = row.Integer(0);
+    stored.Run = row.Integer(1);
+    stored.RunStarted = row.Text(2, kTimeLimit);
+    THandRecord& hand = stored.Hand;
+    hand.Ended = row.OptionalText(3, kTimeLimit).value_or("");
+    const std::int64_t number = row.Integer(4);
+    if (number < 0 || number > INT32_MAX) DamagedHand(path_, id, "a number");
+    hand.HandNo = static_cast<std::int32_t>(number);
+    hand.Opener = Required(ParseSide(row.TextView(5, kWordLimit)), path_, id, "an opener");
+    stored.Complete = !row.IsNull(6) && !row.IsNull(7);
+    hand.User.Dealt = stored.Complete ? ExactCards<10>(row, 6, path_, id) : std::array<THistoryCard, 10>{};
+    hand.Computer.Dealt = stored.Complete ? ExactCards<10>(row, 7, path_, id) : std::array<THistoryCard, 10>{};
+    hand.User.Discards = Discards(row, 8, path_, id);
+    hand.Computer.Discards = Discards(row, 9, path_, id);
+    hand.User.Final = ExactCards<5>(row, 10, path_, id);
+    hand.Computer.Final = ExactCards<5>(row, 11, path_, id);
+    hand.User.HandName = row.OptionalText(12, kNameLimit).value_or("");
+    hand.Computer.HandName = row.OptionalText(13, kNameLimit).value_or("");
+    hand.User.Strength = Strength(row, 14, path_, id).value_or(0);
+    hand.Computer.Strength = Strength(row, 15, path_, id).value_or(0);
+    hand.Pot = Amount(row, 16, path_, id);
+    hand.Winner = Required(ParseWinner(row.TextView(17, kWordLimit)), path_, id, "a winner");
+    hand.FoldedBy = OptionalSide(row, 18, path_, id);
+    hand.Bankroll = Amount(row, 19, path_, id);
+    hand.Actions = NextActions(actions, id, more_actions);
+    visit(stored);
+  }
+}
+
+// The actions of hand `hand`, from a query ordered by hand and sequence; an action of a hand that
+// does not exist cannot be there, as the tables' reference keeps them to their hands.
+std::vector<TBettingAction> THistoryStore::NextActions(TSqliteStatement& actions, std::int64_t hand, bool& more) {
+  std::vector<TBettingAction> taken;
+  while (more && actions.Integer(0) <= hand) {
+    if (actions.Integer(0) == hand) {
+      TBettingAction action;
+      const std::int64_t round = actions.Integer(1);
+      if (round != 1 && round != 2) DamagedHand(path_, hand, "an action");
+      action.Round = static_cast<int>(round);
+      action.Actor = Required(ParseSide(actions.TextView(2, kWordLimit)), path_, hand, "an action");
+      action.Kind = Required(ParseBetKind(actions.TextView(3, kWordLimit)), path_, hand, "an action");
+      action.Amount = Amount(actions, 4, path_, hand);
+      action.Pot = Amount(actions, 5, path_, hand);
+      // A history of a few thousand hands has a few actions each; a tampered one is cut short.
+      if (taken.size() >= 1000) DamagedHand(path_, hand, "too many actions");
+      taken.push_back(action);
+    }
+    more = actions.Step();
+  }
+  return taken;
+}
+
+std::optional<std::int64_t> THistoryStore::LastRun() {
+  TSqliteStatement last(*db_, "SELECT run_id FROM hands ORDER BY id DESC LIMIT 1");
+  if (!last.Step()) return std::nullopt;
+  return last.Integer(0);
+}

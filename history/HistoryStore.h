@@ -1,0 +1,94 @@
+// HistoryStore.h: THistoryStore, the hand history in one SQLite file: runs and hands in, results and records out.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "history/HandRecord.h"
+
+class TSqliteDatabase;
+class TSqliteStatement;
+
+// What the statistics need of one stored hand.
+struct THandResult {
+  std::int64_t Run = 0;
+  TWinner Winner = TWinner::Split;
+  std::optional<TSide> FoldedBy;
+  std::int32_t Pot = 0;
+  std::int32_t Bankroll = 0;
+  std::optional<std::uint32_t> Strength;  // unknown for hands kept by the first version
+  std::string_view HandName;              // the user's; valid only while the callback runs
+};
+
+// One stored hand with its run, as the export writes it. What the first version did not keep is
+// empty: no end time, no dealt cards, no discards, no strength, no actions.
+struct TStoredHand {
+  std::int64_t Run = 0;
+  std::string RunStarted;
+  bool Complete = true;  // false for a hand kept by the first version
+  THandRecord Hand;
+};
+
+// A run as it is written: with its first hand, so that a game closed before any hand ended
+// leaves no trace in the file.
+struct THistoryRun {
+  TRunInfo Info;
+  std::int64_t Id = 0;  // 0 until the run is in the file
+};
+
+class THistoryStore {
+ public:
+  enum class TAccess {
+    Keep,  // creates the file (and its folder) when missing, brings old tables up to date, writes
+    Read,  // only reads: the file and its folder stay as they are
+  };
+
+  // Opens the history at `path`. Raises EHistoryError when it cannot be used as asked; a file it
+  // cannot read, one of another program or of a newer version is left exactly as it is.
+  THistoryStore(const std::string& path, TAccess access);
+  ~THistoryStore();
+  THistoryStore(const THistoryStore&) = delete;
+  THistoryStore& operator=(const THistoryStore&) = delete;
+
+  const std::string& Path() const { return path_; }
+  // The version the file's tables had when it was opened (1 for one brought up to date).
+  int OpenedVersion() const { return opened_version_; }
+
+  // How long a write waits for another game's lock before it fails as Locked.
+  void SetLockWait(int milliseconds);
+
+  // The hands of the run, in one transaction: all of them are kept, or none. The run itself goes
+  // in with its first hands, and gets its id once they are committed.
+  void WriteHands(THistoryRun& run, std::span<const THandRecord> hands);
+  void WriteHand(THistoryRun& run, const THandRecord& hand) { WriteHands(run, std::span(&hand, 1)); }
+
+  // Every hand in the order it was written.
+  void ForEachResult(const std::function<void(const THandResult&)>& visit);
+  void ForEachHand(const std::function<void(const TStoredHand&)>& visit);
+  // The run written last, if any.
+  std::optional<std::int64_t> LastRun();
+
+ private:
+  void OpenToKeep();
+  void OpenToRead();
+  void BringUpToDate();
+  void UseWriteAheadLog();
+  int Inspect();
+  void Prepare();
+  std::int64_t InsertRun(const TRunInfo& run);
+  void InsertHand(std::int64_t run, const THandRecord& hand);
+  std::vector<TBettingAction> NextActions(TSqliteStatement& actions, std::int64_t hand, bool& more);
+
+  std::string path_;
+  std::unique_ptr<TSqliteDatabase> db_;
+  int opened_version_ = 0;
+  std::unique_ptr<TSqliteStatement> insert_run_;
+  std::unique_ptr<TSqliteStatement> insert_hand_;
+  std::unique_ptr<TSqliteStatement> insert_action_;
+  std::unique_ptr<TSqliteStatement> results_;
+};

@@ -1,0 +1,16 @@
+// RecordText.h: the words the history stores for sides, winners and betting actions, and their strict reading.
+#pragma once
+
+#include <optional>
+#include <string_view>
+
+#include "history/HandRecord.h"
+
+std::string_view SideText(TSide side);  // "user", "computer"
+std::optional<TSide> ParseSide(std::string_view text);
+
+std::string_view WinnerText(TWinner winner);  // "user", "computer", "split"
+std::optional<TWinner> ParseWinner(std::string_view text);
+
+std::string_view BetKindText(TBetKind kind);  // "pass", "bet", "call", "raise", "fold"
+std::optional<TBetKind> ParseBetKind(std::string_view text);

@@ -1,0 +1,88 @@
+// SqliteDatabase.cpp: opening an SQLite connection, plain statements and the translation of its errors.
+#include "history/SqliteDatabase.h"
+
+#include <sqlite3.h>
+
+#include "history/SqliteStatement.h"
+
+namespace {
+
+std::string ErrorText(sqlite3* db, int code) {
+  // The connection's message is the most precise one, but only while it belongs to this code.
+  if (db && sqlite3_extended_errcode(db) == code) return sqlite3_errmsg(db);
+  return sqlite3_errstr(code);
+}
+
+}  // namespace
+
+THistoryFault FaultOf(int code) {
+  switch (code & 0xff) {
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED: return THistoryFault::Locked;
+    case SQLITE_READONLY:
+    case SQLITE_PERM: return THistoryFault::ReadOnly;
+    case SQLITE_CANTOPEN: return THistoryFault::CannotCreate;
+    case SQLITE_NOTADB:
+    case SQLITE_CORRUPT:
+    case SQLITE_SCHEMA:
+    case SQLITE_MISMATCH:
+    case SQLITE_CONSTRAINT: return THistoryFault::Damaged;
+    default: return THistoryFault::Other;
+  }
+}
+
+TSqliteDatabase::TSqliteDatabase(const std::string& path, bool writable, bool create) : path_(path) {
+  int flags = writable ? SQLITE_OPEN_READWRITE : SQLITE_OPEN_READONLY;
+  if (writable && create) flags |= SQLITE_OPEN_CREATE;
+  // No SQLITE_OPEN_URI; the caller also passes absolute paths, which never read as "file:" URIs.
+  flags |= SQLITE_OPEN_EXRESCODE;
+  const int code = sqlite3_open_v2(path.c_str(), &db_, flags, nullptr);
+  if (code != SQLITE_OK) {
+    const std::string text = ErrorText(db_, code);
+    sqlite3_close_v2(db_);
+    db_ = nullptr;
+    throw EHistoryError(FaultOf(code), "cannot open " + path + ": " + text);
+  }
+}
+
+TSqliteDatabase::TSqliteDatabase() : path_(":memory:") {
+  const int code = sqlite3_open_v2(":memory:", &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_EXRESCODE, nullptr);
+  if (code != SQLITE_OK) {
+    sqlite3_close_v2(db_);
+    db_ = nullptr;
+    throw EHistoryError(FaultOf(code), std::string("cannot open a database in memory: ") + sqlite3_errstr(code));
+  }
+}
+
+TSqliteDatabase::~TSqliteDatabase() { sqlite3_close_v2(db_); }
+
+void TSqliteDatabase::Fail(int code, const std::string& doing) const {
+  throw EHistoryError(FaultOf(code), doing + ": " + ErrorText(db_, code));
+}
+
+void TSqliteDatabase::Execute(const char* sql) {
+  const int code = sqlite3_exec(db_, sql, nullptr, nullptr, nullptr);
+  if (code != SQLITE_OK) Fail(code, "cannot use " + path_);
+}
+
+std::int64_t TSqliteDatabase::QueryInteger(const char* sql) {
+  TSqliteStatement statement(*this, sql);
+  if (!statement.Step()) Fail(SQLITE_CORRUPT, "no answer from " + path_);
+  return statement.Integer(0);
+}
+
+std::string TSqliteDatabase::QueryText(const char* sql) {
+  TSqliteStatement statement(*this, sql);
+  if (!statement.Step()) Fail(SQLITE_CORRUPT, "no answer from " + path_);
+  return statement.Text(0, 64);
+}
+
+bool TSqliteDatabase::ReadOnly() const { return sqlite3_db_readonly(db_, "main") == 1; }
+
+std::int64_t TSqliteDatabase::LastInsertRowId() const { return sqlite3_last_insert_rowid(db_); }
+
+void TSqliteDatabase::SetBusyTimeout(int milliseconds) { sqlite3_busy_timeout(db_, milliseconds); }
+
+std::string TSqliteDatabase::LastError() const { return sqlite3_errmsg(db_); }
+
+bool TSqliteDatabase::InTransaction() const { return sqlite3_get_autocommit(db_) == 0; }

@@ -1,0 +1,262 @@
+// HandHistoryTest.cpp: the game's record of play meets every fault without stopping, says why once,
+// and never changes a file it cannot read; a lock held by another program makes hands wait, not vanish.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "HistoryTestSupport.h"
+#include "history/HandHistory.h"
+#include "history/HistorySchema.h"
+#include "history/HistoryStore.h"
+#include "history/SqliteDatabase.h"
+
+namespace {
+
+using TRows = std::vector<std::string>;
+
+const TRunInfo kRun{"", "1.0.0", std::nullopt};
+// Short waits for another program's lock keep the tests quick.
+const THistoryLockWaits kQuick{20, 50};
+
+// Every message the history gives.
+struct TReports {
+  std::vector<std::string> Messages;
+  THandHistory::TReport Report() {
+    return [this](const std::string& message) { Messages.push_back(message); };
+  }
+};
+
+// Plays three hands into a history that cannot be kept: the game goes on and hears why once.
+void ExpectNotKept(const std::string& path, const std::string& why) {
+  TReports reports;
+  {
+    THandHistory history(path, kRun, reports.Report(), kQuick);
+    EXPECT_FALSE(history.Kept());
+    for (int hand = 0; hand < 3; ++hand) history.Record(SampleHand(hand, TWinner::User, std::nullopt, 10 * hand));
+    EXPECT_EQ(history.ThisRun().Hands, 3);
+    EXPECT_FALSE(history.AllRuns());
+    EXPECT_NE(history.Problem().find(why), std::string::npos) << history.Problem();
+  }
+  ASSERT_EQ(reports.Messages.size(), 1u);
+  EXPECT_EQ(reports.Messages[0].rfind("The history of play is not being kept: ", 0), 0u) << reports.Messages[0];
+  EXPECT_NE(reports.Messages[0].find(why), std::string::npos) << reports.Messages[0];
+}
+
+void MakeHistory(const std::string& path, int hands) {
+  THistoryStore store(path, THistoryStore::TAccess::Keep);
+  THistoryRun run{{"2026-12-22T09:00:00.000Z", "1.0.0", std::nullopt}};
+  for (int hand = 0; hand < hands; ++hand) store.WriteHand(run, SampleHand(hand, TWinner::User));
+}
+
+struct TUnreadableCase {
+  const char* Name;
+  std::function<void(const std::string& path)> Make;
+  const char* Why;
+};
+
+// Files that are not a history of ours to change: each is left exactly as it was.
+TEST(HandHistoryTest, AFileItCannotReadIsLeftAsItIs) {
+  const TUnreadableCase cases[] = {
+      {"not a database", [](const std::string& path) { WriteFileBytes(path, std::string(5000, 'x')); },
+       "is damaged or is not a hand history"},
+      {"a truncated history",
+       [](const std::string& path) {
+         MakeHistory(path, 30);
+         std::string bytes = FileBytes(path);
+         WriteFileBytes(path, bytes.substr(0, 100));
+       },
+       "is damaged or is not a hand history"},
+      {"a newer version",
+       [](const std::string& path) {
+         MakeHistory(path, 2);
+         ExecuteSql(path, "PRAGMA journal_mode = DELETE; PRAGMA user_version = 3;");
+       },
+       "was written by a newer version of the game (its tables are version 3, this one knows up to 2)"},
+      {"another program's database",
+       [](const std::string& path) {
+         ExecuteSql(path, "CREATE TABLE notes (text TEXT); INSERT INTO notes VALUES ('x');");
+       },
+       "is a database of another program"},
+      {"ours without a version",
+       [](const std::string& path) {
+         ExecuteSql(path, "PRAGMA application_id = " + std::to_string(kHistoryApplicationId) +
+                              "; CREATE TABLE hands (x); PRAGMA user_version = 0;");
+       },
+       "its tables have no version"},
+      {"ours with tables not as they should be",
+       [](const std::string& path) {
+         MakeHistory(path, 2);
+         ExecuteSql(path, "PRAGMA journal_mode = DELETE; DROP TABLE actions;");
+       },
+       "no such table: actions"},
+  };
+  for (const TUnreadableCase& c : cases) {
+    SCOPED_TRACE(c.Name);
+    TTempFolder folder;
+    const std::string path = folder.File("history.sqlite3");
+    c.Make(path);
+    const std::string before = FileBytes(path);
+    ExpectNotKept(path, c.Why);
+    EXPECT_EQ(FileBytes(path), before);
+  }
+}
+
+// A page of the hands' table overwritten: opening finds nothing wrong, the first write does;
+// the game goes on and the file keeps what it had.
+TEST(HandHistoryTest, ADamagedPageFoundByAWriteEndsTheKeepingOnce) {
+  TTempFolder folder;
+  const std::string path = folder.File("history.sqlite3");
+  MakeHistory(path, 40);
+  const std::int64_t page = QueryNumber(path, "SELECT rootpage FROM sqlite_schema WHERE name = 'hands'");
+  std::string bytes = FileBytes(path);
+  const std::size_t at = static_cast<std::size_t>(page - 1) * 4096;
+  ASSERT_LE(at + 4096, bytes.size());
+  for (std::size_t i = at; i < at + 4096; ++i) bytes[i] = static_cast<char>(0xA5);
+  WriteFileBytes(path, bytes);
+  TReports reports;
+  {
+    THandHistory history(path, kRun, reports.Report(), kQuick);
+    history.Record(SampleHand(0, TWinner::User));
+    history.Record(SampleHand(1, TWinner::Computer));
+    EXPECT_FALSE(history.Kept());
+    EXPECT_EQ(history.ThisRun().Hands, 2);
+  }
+  ASSERT_EQ(reports.Messages.size(), 1u);
+  EXPECT_NE(reports.Messages[0].find("malformed"), std::string::npos) << reports.Messages[0];
+  EXPECT_EQ(FileBytes(path), bytes);
+}
+
+TEST(HandHistoryTest, MissingFoldersAreMadeAndAFolderThatCannotBeIsTold) {
+  TTempFolder folder;
+  const std::string deep = folder.Path() + "/a/b/c/history.sqlite3";
+  {
+    TReports reports;
+    THandHistory history(deep, kRun, reports.Report(), kQuick);
+    EXPECT_TRUE(history.Kept());
+    history.Record(SampleHand(0, TWinner::User));
+    EXPECT_TRUE(reports.Messages.empty());
+  }
+  EXPECT_EQ(QueryNumber(deep, "SELECT count(*) FROM hands"), 1);
+  struct stat info {};
+  ASSERT_EQ(stat((folder.Path() + "/a/b/c").c_str(), &info), 0);
+  EXPECT_EQ(info.st_mode & 0777, 0700u);
+
+  WriteFileBytes(folder.File("plain"), "a file where a folder should be");
+  ExpectNotKept(folder.Path() + "/plain/drawpoker/history.sqlite3", "cannot make the folder");
+}
+
+TEST(HandHistoryTest, AReadOnlyFileIsLeftAsItIs) {
+  TTempFolder folder;
+  const std::string path = folder.File("history.sqlite3");
+  MakeHistory(path, 3);
+  ASSERT_EQ(chmod(path.c_str(), 0444), 0);
+  const std::string before = FileBytes(path);
+  {
+    TKeepToPermissions keep;
+    ExpectNotKept(path, "is read-only");
+  }
+  EXPECT_EQ(FileBytes(path), before);
+}
+
+TEST(HandHistoryTest, AFolderThatCannotBeWrittenIsTold) {
+  TTempFolder folder;
+  const std::string path = folder.Path() + "/data/history.sqlite3";
+  MakeHistory(path, 3);
+  const std::string before = FileBytes(path);
+  ASSERT_EQ(chmod((folder.Path() + "/data").c_str(), 0555), 0);
+  {
+    TKeepToPermissions keep;
+    ExpectNotKept(path, "cannot");
+    ExpectNotKept(folder.Path() + "/data/new.sqlite3", "cannot");
+  }
+  EXPECT_EQ(FileBytes(path), before);
+}
+
+// Another program holds the write lock longer than a game waits: the hands wait in order and go
+// in, each once, when the lock is free again, at the next hand's end or when the game closes.
+TEST(HandHistoryTest, HandsWaitForALockAndAreWrittenOnceInOrder) {
+  TTempFolder folder;
+  const std::string path = folder.File("history.sqlite3");
+  MakeHistory(path, 0);
+  TReports reports;
+  {
+    THandHistory history(path, kRun, reports.Report(), kQuick);
+    history.Record(SampleHand(0, TWinner::User));
+    {
+      TSqliteDatabase other(path, true, false);
+      other.Execute("BEGIN IMMEDIATE; INSERT INTO runs (started_at) VALUES ('x');");
+      history.Record(SampleHand(1, TWinner::User));
+      history.Record(SampleHand(2, TWinner::Computer));
+      EXPECT_EQ(history.Waiting(), 2u);
+      EXPECT_TRUE(history.Kept());
+      other.Execute("ROLLBACK");
+    }
+    history.Record(SampleHand(3, TWinner::Split));
+    EXPECT_EQ(history.Waiting(), 0u);
+    {
+      TSqliteDatabase other(path, true, false);
+      other.Execute("BEGIN IMMEDIATE; INSERT INTO runs (started_at) VALUES ('x');");
+      history.Record(SampleHand(4, TWinner::User));
+      EXPECT_EQ(history.Waiting(), 1u);
+      other.Execute("ROLLBACK");
+    }
+  }
+  EXPECT_TRUE(reports.Messages.empty());
+  EXPECT_EQ(QueryRows(path, "SELECT hand_no FROM hands ORDER BY id"), (TRows{"0", "1", "2", "3", "4"}));
+  EXPECT_EQ(QueryRows(path, "PRAGMA integrity_check"), TRows{"ok"});
+}
+
+TEST(HandHistoryTest, HandsStillLockedOutWhenTheGameClosesAreTold) {
+  TTempFolder folder;
+  const std::string path = folder.File("history.sqlite3");
+  MakeHistory(path, 0);
+  TReports reports;
+  TSqliteDatabase other(path, true, false);
+  {
+    THandHistory history(path, kRun, reports.Report(), kQuick);
+    other.Execute("BEGIN IMMEDIATE; INSERT INTO runs (started_at) VALUES ('x');");
+    history.Record(SampleHand(0, TWinner::User));
+  }
+  other.Execute("ROLLBACK");
+  ASSERT_EQ(reports.Messages.size(), 1u);
+  EXPECT_NE(reports.Messages[0].find("1 hands of this run could not be written"), std::string::npos)
+      << reports.Messages[0];
+}
+
+// The tables taken away under a running game: the next write fails, the game goes on and hears it once.
+TEST(HandHistoryTest, AFaultWhileWritingEndsTheKeepingOnce) {
+  TTempFolder folder;
+  const std::string path = folder.File("history.sqlite3");
+  TReports reports;
+  {
+    THandHistory history(path, kRun, reports.Report(), kQuick);
+    history.Record(SampleHand(0, TWinner::User));
+    ExecuteSql(path, "DROP TABLE actions;");
+    history.Record(SampleHand(1, TWinner::User));
+    history.Record(SampleHand(2, TWinner::User));
+    EXPECT_FALSE(history.Kept());
+    EXPECT_EQ(history.ThisRun().Hands, 3);
+  }
+  ASSERT_EQ(reports.Messages.size(), 1u);
+  EXPECT_NE(reports.Messages[0].find("no such table: actions"), std::string::npos) << reports.Messages[0];
+  EXPECT_EQ(QueryNumber(path, "SELECT count(*) FROM hands"), 1);
+}
+
+TEST(HandHistoryTest, ThisRunAndAllRunsCountTheirOwnHands) {
+  TTempFolder folder;
+  const std::string path = folder.File("history.sqlite3");
+  MakeHistory(path, 4);
+  THandHistory history(path, kRun, nullptr);
+  history.Record(SampleHand(0, TWinner::Computer, std::nullopt, -30));
+  history.Record(SampleHand(1, TWinner::User, std::nullopt, 20));
+  EXPECT_EQ(history.ThisRun().Hands, 2);
+  EXPECT_EQ(history.ThisRun().Bankroll, (std::vector<std::int64_t>{-30, 20}));
+  ASSERT_TRUE(history.AllRuns());
+  EXPECT_EQ(history.AllRuns()->Hands, 6);
+  EXPECT_EQ(history.AllRuns()->Won, 5);
+}
+
+}  // namespace

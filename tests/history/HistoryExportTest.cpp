@@ -1,0 +1,87 @@
+// HistoryExportTest.cpp: RFC 4180 quoting and the CSV lines of stored hands.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <sstream>
+#include <string>
+
+#include "HistoryTestSupport.h"
+#include "core/SysUtils.h"
+#include "history/CsvWriter.h"
+#include "history/HistoryExport.h"
+#include "history/HistoryStore.h"
+
+namespace {
+
+TEST(CsvTest, QuotesOnlyWhatNeedsIt) {
+  const std::pair<std::string, std::string> cases[] = {
+      {"", ""},
+      {"plain words", "plain words"},
+      {"-10", "-10"},
+      {"two pair, kings and fives", "\"two pair, kings and fives\""},
+      {"say \"hi\"", "\"say \"\"hi\"\"\""},
+      {"\"", "\"\"\"\""},
+      {"line\nbreak", "\"line\nbreak\""},
+      {"carriage\rreturn", "\"carriage\rreturn\""},
+  };
+  for (const auto& [field, quoted] : cases) EXPECT_EQ(CsvField(field), quoted) << field;
+}
+
+TEST(CsvTest, RowsEndWithCarriageReturnAndLineFeed) {
+  std::ostringstream out;
+  TCsvWriter csv(out);
+  csv.Row({"a", "b,c", ""});
+  csv.Row({"1"});
+  EXPECT_EQ(out.str(), "a,\"b,c\",\r\n1\r\n");
+}
+
+const std::string kHeader =
+    "run,run_started,hand,ended,opener,user_dealt,computer_dealt,user_discards,computer_discards,user_cards,"
+    "computer_cards,user_hand,computer_hand,actions,pot,winner,folded_by,bankroll\r\n";
+
+TEST(HistoryExportTest, OneLinePerHandWithBothFinalHandsHighFirst) {
+  TTempFolder folder;
+  THistoryStore store(folder.File("h.sqlite3"), THistoryStore::TAccess::Keep);
+  THistoryRun run{{"2026-12-22T09:00:00.000Z", "1.0.0", std::nullopt}};
+  store.WriteHand(run, SampleHand(1, TWinner::User, std::nullopt, 60));
+  store.WriteHand(run, SampleHand(2, TWinner::Computer, TSide::User, -50, false));
+  std::ostringstream out;
+  ExportCsv(store, out);
+  EXPECT_EQ(out.str(),
+            kHeader +
+                "1,2026-12-22T09:00:00.000Z,1,2026-12-22T10:00:01.000Z,user,3S 4S 5S 6S 7S 8S 9S TS JS QS,"
+                "3H 4H 5H 6H 7H 8H 9H TH JH QH,4S 6S,,QD JD TD 9D 8D,QC JC TC 9C 8C,\"two pair, kings and fives\","
+                "queen high,1: computer bet 20; 1: user raise 40; 1: computer call 20; 2: computer pass; "
+                "2: user bet 50,150,user,,60\r\n"
+                "1,2026-12-22T09:00:00.000Z,2,2026-12-22T10:00:02.000Z,computer,4S 5S 6S 7S 8S 9S TS JS QS KS,"
+                "4H 5H 6H 7H 8H 9H TH JH QH KH,,,KD QD JD TD 9D,KC QC JC TC 9C,\"two pair, kings and fives\","
+                "queen high,1: computer bet 20; 1: user raise 40; 1: computer call 20; 1: user fold,100,computer,"
+                "user,-50\r\n");
+}
+
+TEST(HistoryExportTest, AFileIsReplacedWholeOrNotAtAll) {
+  TTempFolder folder;
+  THistoryStore store(folder.File("h.sqlite3"), THistoryStore::TAccess::Keep);
+  THistoryRun run{{"2026-12-22T09:00:00.000Z", "1.0.0", std::nullopt}};
+  store.WriteHand(run, SampleHand(1, TWinner::User));
+  const std::string csv = folder.File("hands.csv");
+  WriteFileBytes(csv, "old");
+  ExportCsvFile(store, csv);
+  const std::string written = FileBytes(csv);
+  EXPECT_EQ(written.rfind(kHeader, 0), 0u);
+  EXPECT_EQ(std::count(written.begin(), written.end(), '\n'), 2);
+  EXPECT_EQ(FileBytes(csv), written);
+
+  const std::string locked = folder.Path() + "/locked";
+  ASSERT_EQ(mkdir(locked.c_str(), 0555), 0);
+  TKeepToPermissions keep;
+  EXPECT_THROW(ExportCsvFile(store, locked + "/hands.csv"), EFCreateError);
+  EXPECT_THROW(ExportCsvFile(store, folder.Path() + "/missing/hands.csv"), EFCreateError);
+  // A failed export leaves no part of itself behind.
+  for (const auto& entry : std::filesystem::directory_iterator(folder.Path()))
+    EXPECT_EQ(entry.path().string().find(".part"), std::string::npos) << entry.path();
+}
+
+}  // namespace
