@@ -1,4 +1,5 @@
-// HandHistory.cpp: opening the history for a run, writing hands as they end, and the fault policy.
+// HandHistory.cpp: the game's side of the history: the run's figures, the writer, the reading of
+// all runs and the one message of a fault.
 #include "history/HandHistory.h"
 
 #include "history/HistoryError.h"
@@ -20,66 +21,70 @@ THandResult ResultOf(const THandRecord& hand) {
   return result;
 }
 
+TRunInfo Stamped(TRunInfo run) {
+  if (run.Started.empty()) run.Started = UtcTimestamp(std::chrono::system_clock::now());
+  return run;
+}
+
 }  // namespace
 
 THandHistory::THandHistory(const std::string& path, const TRunInfo& run, TReport report, THistoryLockWaits waits)
-    : report_(std::move(report)), waits_(waits) {
-  run_.Info = run;
-  if (run_.Info.Started.empty()) run_.Info.Started = UtcTimestamp(std::chrono::system_clock::now());
-  try {
-    store_ = std::make_unique<THistoryStore>(path, THistoryStore::TAccess::Keep);
-    store_->SetLockWait(waits_.InPlay);
-  } catch (const EHistoryError& error) {
-    Stop(error.Message());
-  }
-}
+    : path_(path), report_(std::move(report)), writer_(std::make_unique<THistoryWriter>(path, Stamped(run), waits)) {}
 
 THandHistory::~THandHistory() {
-  if (!store_ || waiting_.empty()) return;
-  store_->SetLockWait(waits_.AtEnd);
-  WriteWaiting();
-  if (!waiting_.empty() && report_)
-    report_(std::to_string(waiting_.size()) + " hands of this run could not be written: " + store_->Path() +
+  reader_.reset();
+  writer_->Close();
+  TellNewProblem();
+  const std::size_t left = writer_->Waiting();
+  if (left > 0 && problem_.empty() && report_)
+    report_(std::to_string(left) + (left == 1 ? " hand" : " hands") + " of this run could not be written: " + path_ +
             " stayed locked by another program");
 }
 
-void THandHistory::Stop(const std::string& why) {
-  store_.reset();
-  waiting_.clear();
-  problem_ = why;
-  if (report_) report_(kNotKept + why);
+void THandHistory::TellNewProblem() {
+  if (!problem_.empty() || !writer_) return;
+  const std::optional<std::string> problem = writer_->Problem();
+  if (!problem) return;
+  problem_ = *problem;
+  reader_.reset();
+  if (report_) report_(kNotKept + problem_);
 }
 
 void THandHistory::Record(THandRecord hand) {
   if (hand.Ended.empty()) hand.Ended = UtcTimestamp(std::chrono::system_clock::now());
   this_run_.Add(ResultOf(hand));
-  if (!store_) return;
-  waiting_.push_back(std::move(hand));
-  WriteWaiting();
+  writer_->Write(std::move(hand));
+  TellNewProblem();
 }
 
-// The waiting hands go in order, each in its own transaction, so that a hand once written is
-// never written again.
-void THandHistory::WriteWaiting() {
-  try {
-    while (!waiting_.empty()) {
-      store_->WriteHand(run_, waiting_.front());
-      waiting_.erase(waiting_.begin());
-    }
-  } catch (const EHistoryError& error) {
-    if (!error.Passing()) Stop(error.Message());
-  }
+bool THandHistory::Kept() {
+  TellNewProblem();
+  return problem_.empty();
+}
+
+const std::string& THandHistory::Problem() {
+  TellNewProblem();
+  return problem_;
+}
+
+bool THandHistory::Flush(std::chrono::milliseconds most) {
+  const bool written = writer_->Flush(most);
+  TellNewProblem();
+  return written;
 }
 
 std::optional<THistoryStatistics> THandHistory::AllRuns() {
-  if (!store_) return std::nullopt;
+  Flush(kReadWait);
+  if (!problem_.empty() || !writer_->Opened()) return std::nullopt;
   try {
-    TStatisticsBuilder all;
-    GatherStatistics(*store_, {&all});
-    return all.Statistics();
-  } catch (const EHistoryError& error) {
-    if (error.Passing()) return std::nullopt;
-    Stop(error.Message());
+    // A connection of its own: reading never waits for the writer, nor the writer for it.
+    if (!reader_) reader_ = std::make_unique<THistoryStore>(path_, THistoryStore::TAccess::Read);
+    GatherStatistics(*reader_, {&all_runs_});
+    return all_runs_.Statistics();
+  } catch (const EHistoryError&) {
+    // The writer, which keeps the file, tells of lasting faults; a reader's failure only means
+    // the figures cannot be read this time.
+    reader_.reset();
     return std::nullopt;
   }
 }

@@ -1,62 +1,62 @@
 // HandHistory.h: THandHistory, the record of play a game keeps: faults never stop the game, each is told once.
 #pragma once
 
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
-#include <vector>
 
 #include "history/HandRecord.h"
 #include "history/HistoryStatistics.h"
+#include "history/HistoryWriter.h"
 
 class THistoryStore;
 
-// How long a write waits for another program's lock, in milliseconds: while the game is played
-// (the table waits that long at most), and when it closes with hands still waiting.
-struct THistoryLockWaits {
-  int InPlay = 100;
-  int AtEnd = 2000;
-};
-
+// Used from one thread, the game's; the writing happens on a thread of its own.
 class THandHistory {
  public:
   using TReport = std::function<void(const std::string& message)>;
 
-  // Opens (or creates) the history at `path` for a run starting now (its first hand writes it).
-  // When that fails the game goes on without a history: `report` is told why, once, and Kept()
-  // is false.
+  // Opens (or creates) the history at `path` for a run starting now, which its first hand
+  // writes. When the history cannot be kept the game goes on without it, and `report` is told
+  // why, once, on this thread, at the first call after it is known (or at the end).
   THandHistory(const std::string& path, const TRunInfo& run, TReport report, THistoryLockWaits waits = {});
-  // Writes any hand still waiting for another game's lock, waiting a little longer for it.
+  // Gives hands still being written a little time, then tells of any that could not be.
   ~THandHistory();
   THandHistory(const THandHistory&) = delete;
   THandHistory& operator=(const THandHistory&) = delete;
 
-  bool Kept() const { return store_ != nullptr; }
-  // Why the history is not kept; empty while it is.
-  const std::string& Problem() const { return problem_; }
-
-  // Writes an ended hand in one transaction, stamped with the time now when it has none. A lock
-  // held by another program keeps the hand waiting for the next write; any other fault ends the
-  // keeping (told once). Never throws.
+  // Hands an ended hand to the writer, stamped with the time now when it has none, and counts it
+  // into this run's figures. Returns at once; never throws.
   void Record(THandRecord hand);
-  // Hands ended but not yet written (another program held the lock).
-  std::size_t Waiting() const { return waiting_.size(); }
+
+  // False once the history is known not to be kept; Problem() then says why.
+  bool Kept();
+  const std::string& Problem();
+  // Waits at most `most` for the hands recorded so far to be written; true when they are.
+  bool Flush(std::chrono::milliseconds most);
+  // Hands recorded but not yet written (another program holds the lock).
+  std::size_t Waiting() const { return writer_->Waiting(); }
 
   // This run's figures, from the hands recorded, whether they could be kept or not.
   const THistoryStatistics& ThisRun() const { return this_run_.Statistics(); }
-  // The figures of every run in the file, this one included; nullopt when it is not kept.
+  // The figures of every run in the file, this one and other games' included; nullopt when it
+  // is not kept. Waits a little for hands still being written; the first call reads every
+  // hand, later ones only those written since.
   std::optional<THistoryStatistics> AllRuns();
 
- private:
-  void WriteWaiting();
-  void Stop(const std::string& why);
+  // How long AllRuns waits for the writer at most.
+  static constexpr std::chrono::milliseconds kReadWait{250};
 
+ private:
+  void TellNewProblem();
+
+  std::string path_;
   TReport report_;
-  THistoryLockWaits waits_;
-  std::unique_ptr<THistoryStore> store_;
-  THistoryRun run_;
-  std::vector<THandRecord> waiting_;
+  std::unique_ptr<THistoryWriter> writer_;
+  std::unique_ptr<THistoryStore> reader_;
   std::string problem_;
   TStatisticsBuilder this_run_;
+  TStatisticsBuilder all_runs_;
 };

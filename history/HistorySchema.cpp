@@ -5,7 +5,8 @@
 // user's hand name (user_hand), pot, result from the user's side ('won', 'lost', 'split',
 // 'folded', 'computer folded') and bankroll. Version 2 adds the program's version and the seed to
 // the run, and to each hand both sides' ten dealt cards, their discards, both hand names and an
-// ordering of the final hands, the time it ended, and every betting action in a table of its own.
+// ordering of the final hands, the time it ended, and every betting action in a table of its own;
+// an index holds what the statistics read.
 #include "history/HistorySchema.h"
 
 #include <string>
@@ -45,6 +46,10 @@ CREATE TABLE hands (
   bankroll          INTEGER NOT NULL,  -- the user's, once the pot was settled
   UNIQUE (run_id, hand_no)
 ) STRICT;
+
+-- Everything the statistics read, in the order the hands were written: reading it instead of
+-- the wide rows makes the statistics of a long history quick.
+CREATE INDEX hands_results ON hands (id, run_id, winner, folded_by, pot, bankroll, user_strength);
 
 CREATE TABLE actions (
   hand_id INTEGER NOT NULL REFERENCES hands (id) ON DELETE CASCADE,

@@ -13,6 +13,7 @@ TStatisticsBuilder::TRunState& TStatisticsBuilder::StateOf(std::int64_t run) {
 }
 
 void TStatisticsBuilder::Add(const THandResult& hand) {
+  last_id_ = hand.Id;
   if (only_run_ && hand.Run != *only_run_) return;
   THistoryStatistics& s = statistics_;
   TRunState& run = StateOf(hand.Run);
@@ -41,17 +42,26 @@ void TStatisticsBuilder::Add(const THandResult& hand) {
   if (hand.Strength && (!best_strength_ || *hand.Strength > *best_strength_)) {
     best_strength_ = hand.Strength;
     s.BestHand = std::string(hand.HandName);
+    s.BestHandId = hand.Id;
   }
 }
 
 void GatherStatistics(THistoryStore& store, std::initializer_list<TStatisticsBuilder*> builders) {
-  store.ForEachResult([&](const THandResult& hand) {
+  if (builders.size() == 0) return;
+  const std::int64_t after = (*builders.begin())->LastId();
+  store.ForEachResult(after, [&](const THandResult& hand) {
     for (TStatisticsBuilder* builder : builders) builder->Add(hand);
   });
+  for (TStatisticsBuilder* builder : builders) {
+    const THistoryStatistics& s = builder->Statistics();
+    if (s.BestHandId > after) builder->NameBestHand(store.UserHandName(s.BestHandId));
+  }
 }
 
 std::string SignedAmount(std::int64_t amount) {
-  return amount > 0 ? "+" + std::to_string(amount) : std::to_string(amount);
+  std::string text = std::to_string(amount);
+  if (amount > 0) text.insert(text.begin(), '+');
+  return text;
 }
 
 std::vector<std::pair<std::string, std::string>> StatisticsLines(const THistoryStatistics& s) {

@@ -21,6 +21,7 @@ struct THistoryStatistics {
   std::int64_t Net = 0;  // what the hands brought in, every run counted from 0
   std::optional<std::int32_t> BiggestPotWon;
   std::string BestHand;                   // the name of the best final hand held; empty when none is known
+  std::int64_t BestHandId = 0;            // where it was held, when it came from the file
   std::int64_t LongestWinningStreak = 0;  // hands won in a row within one run
   // The net result after each hand, in the order the hands ended.
   std::vector<std::int64_t> Bankroll;
@@ -33,6 +34,10 @@ class TStatisticsBuilder {
 
   void Add(const THandResult& hand);
   const THistoryStatistics& Statistics() const { return statistics_; }
+  // The last hand gathered (its Id), so that a later gathering can go on from it.
+  std::int64_t LastId() const { return last_id_; }
+  // Gives the best hand its name when the results came without names.
+  void NameBestHand(const std::string& name) { statistics_.BestHand = name; }
 
  private:
   struct TRunState {
@@ -46,10 +51,12 @@ class TStatisticsBuilder {
   std::optional<std::uint32_t> best_strength_;
   std::unordered_map<std::int64_t, TRunState> runs_;
   std::int64_t last_run_ = 0;
+  std::int64_t last_id_ = 0;
   TRunState* last_state_ = nullptr;
 };
 
-// One pass over the store's hands for every builder given.
+// One pass over the store's hands written after the builders' last ones, for every builder given
+// (all at the same point), and the best hands named.
 void GatherStatistics(THistoryStore& store, std::initializer_list<TStatisticsBuilder*> builders);
 
 // The figures as labelled lines, in the order they are shown: ("Hands", "12"), ("Net result", "+40"), ...

@@ -35,8 +35,17 @@ constexpr const char* kInsertHand =
 constexpr const char* kInsertAction =
     "INSERT INTO actions (hand_id, seq, round, actor, action, amount, pot) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7)";
 
+// Read from the covering index alone, which is a fraction of the hands' rows. The words come as
+// small numbers (-1 for anything else, checked below), which reads a long history much faster.
 constexpr const char* kResults =
-    "SELECT id, run_id, winner, folded_by, pot, bankroll, user_strength, user_hand FROM hands ORDER BY id";
+    "SELECT id, run_id,"
+    " CASE winner WHEN 'user' THEN 0 WHEN 'computer' THEN 1 WHEN 'split' THEN 2 ELSE -1 END,"
+    " CASE WHEN folded_by IS NULL THEN 2 WHEN folded_by = 'user' THEN 0 WHEN folded_by = 'computer' THEN 1"
+    " ELSE -1 END,"
+    " pot, bankroll, ifnull(user_strength, -1)"
+    " FROM hands WHERE id > ?1 ORDER BY id";
+
+constexpr const char* kHandName = "SELECT user_hand FROM hands WHERE id = ?1";
 
 constexpr const char* kHands =
     "SELECT h.id, h.run_id, r.started_at, h.ended_at, h.hand_no, h.opener, h.user_dealt, h.computer_dealt,"
@@ -100,7 +109,7 @@ std::optional<TSide> OptionalSide(const TSqliteStatement& row, int column, const
 }
 
 std::int32_t Amount(const TSqliteStatement& row, int column, const std::string& path, std::int64_t id) {
-  const std::int64_t value = row.Integer(column);
+  const std::int64_t value = row.IntegerValue(column);
   if (value < INT32_MIN || value > INT32_MAX) DamagedHand(path, id, "an amount");
   return static_cast<std::int32_t>(value);
 }
@@ -226,15 +235,21 @@ void THistoryStore::OpenToRead() {
     db_->Execute("COMMIT");
   }
   results_ = std::make_unique<TSqliteStatement>(*db_, kResults);
+  hand_name_ = std::make_unique<TSqliteStatement>(*db_, kHandName);
 }
 
 // Returns the tables' version, 0 for an empty database; raises for anything not ours to change.
 int THistoryStore::Inspect() {
   std::int64_t application = 0, version = 0, objects = 0;
   try {
-    application = db_->QueryInteger("PRAGMA application_id");
-    version = db_->QueryInteger("PRAGMA user_version");
-    objects = db_->QueryInteger("SELECT count(*) FROM sqlite_schema");
+    // One statement reads all three at one moment: another game may be creating the tables.
+    TSqliteStatement look(*db_,
+                          "SELECT (SELECT application_id FROM pragma_application_id),"
+                          " (SELECT user_version FROM pragma_user_version), (SELECT count(*) FROM sqlite_schema)");
+    if (!look.Step()) db_->Fail(SQLITE_CORRUPT, "cannot read " + path_);
+    application = look.Integer(0);
+    version = look.Integer(1);
+    objects = look.Integer(2);
   } catch (const EHistoryError& error) {
     if (error.Fault() != THistoryFault::Damaged) throw;
     throw EHistoryError(THistoryFault::Damaged,
@@ -260,6 +275,7 @@ void THistoryStore::Prepare() {
   insert_hand_ = std::make_unique<TSqliteStatement>(*db_, kInsertHand);
   insert_action_ = std::make_unique<TSqliteStatement>(*db_, kInsertAction);
   results_ = std::make_unique<TSqliteStatement>(*db_, kResults);
+  hand_name_ = std::make_unique<TSqliteStatement>(*db_, kHandName);
 }
 
 void THistoryStore::SetLockWait(int milliseconds) { db_->SetBusyTimeout(milliseconds); }
@@ -323,21 +339,36 @@ void THistoryStore::InsertHand(std::int64_t run, const THandRecord& hand) {
   }
 }
 
-void THistoryStore::ForEachResult(const std::function<void(const THandResult&)>& visit) {
+void THistoryStore::ForEachResult(std::int64_t after, const std::function<void(const THandResult&)>& visit) {
   TSqliteStatement& row = *results_;
   TResetOnExit reset(row);
+  row.Bind(1, after);
   THandResult result;
   while (row.Step()) {
-    const std::int64_t id = row.Integer(0);
-    result.Run = row.Integer(1);
-    result.Winner = Required(ParseWinner(row.TextView(2, kWordLimit)), path_, id, "a winner");
-    result.FoldedBy = OptionalSide(row, 3, path_, id);
+    const std::int64_t id = row.IntegerValue(0);
+    result.Id = id;
+    result.Run = row.IntegerValue(1);
+    const std::int64_t winner = row.IntegerValue(2);
+    const std::int64_t folded = row.IntegerValue(3);
+    if (winner < 0 || winner > 2) DamagedHand(path_, id, "a winner");
+    if (folded < 0 || folded > 2) DamagedHand(path_, id, "a side");
+    result.Winner = static_cast<TWinner>(winner);
+    result.FoldedBy = folded == 2 ? std::nullopt : std::optional<TSide>(static_cast<TSide>(folded));
     result.Pot = Amount(row, 4, path_, id);
     result.Bankroll = Amount(row, 5, path_, id);
-    result.Strength = Strength(row, 6, path_, id);
-    result.HandName = row.IsNull(7) ? std::string_view() : row.TextView(7, kNameLimit);
+    const std::int64_t strength = row.IntegerValue(6);
+    if (strength < -1 || strength > UINT32_MAX) DamagedHand(path_, id, "a hand strength");
+    result.Strength = strength < 0 ? std::nullopt : std::optional<std::uint32_t>(static_cast<std::uint32_t>(strength));
     visit(result);
   }
+}
+
+std::string THistoryStore::UserHandName(std::int64_t id) {
+  TSqliteStatement& row = *hand_name_;
+  TResetOnExit reset(row);
+  row.Bind(1, id);
+  if (!row.Step() || row.IsNull(0)) return {};
+  return row.Text(0, kNameLimit);
 }
 
 // The hands and their actions come in two queries, both in the order of the hands' ids, read side by side.

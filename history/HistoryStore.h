@@ -16,13 +16,14 @@ class TSqliteStatement;
 
 // What the statistics need of one stored hand.
 struct THandResult {
+  std::int64_t Id = 0;  // the hand's place in the file
   std::int64_t Run = 0;
   TWinner Winner = TWinner::Split;
   std::optional<TSide> FoldedBy;
   std::int32_t Pot = 0;
   std::int32_t Bankroll = 0;
-  std::optional<std::uint32_t> Strength;  // unknown for hands kept by the first version
-  std::string_view HandName;              // the user's; valid only while the callback runs
+  std::optional<std::uint32_t> Strength;  // the user's final hand's; unknown for hands kept by the first version
+  std::string_view HandName;              // the user's, when the result is not read from the file
 };
 
 // One stored hand with its run, as the export writes it. What the first version did not keep is
@@ -67,8 +68,10 @@ class THistoryStore {
   void WriteHands(THistoryRun& run, std::span<const THandRecord> hands);
   void WriteHand(THistoryRun& run, const THandRecord& hand) { WriteHands(run, std::span(&hand, 1)); }
 
-  // Every hand in the order it was written.
-  void ForEachResult(const std::function<void(const THandResult&)>& visit);
+  // Every hand written after hand `after` (0 for all), in the order it was written.
+  void ForEachResult(std::int64_t after, const std::function<void(const THandResult&)>& visit);
+  // The name of the user's final hand in hand `id`; empty when it is not known.
+  std::string UserHandName(std::int64_t id);
   void ForEachHand(const std::function<void(const TStoredHand&)>& visit);
   // The run written last, if any.
   std::optional<std::int64_t> LastRun();
@@ -91,4 +94,5 @@ class THistoryStore {
   std::unique_ptr<TSqliteStatement> insert_hand_;
   std::unique_ptr<TSqliteStatement> insert_action_;
   std::unique_ptr<TSqliteStatement> results_;
+  std::unique_ptr<TSqliteStatement> hand_name_;
 };

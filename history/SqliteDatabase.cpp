@@ -35,7 +35,8 @@ TSqliteDatabase::TSqliteDatabase(const std::string& path, bool writable, bool cr
   int flags = writable ? SQLITE_OPEN_READWRITE : SQLITE_OPEN_READONLY;
   if (writable && create) flags |= SQLITE_OPEN_CREATE;
   // No SQLITE_OPEN_URI; the caller also passes absolute paths, which never read as "file:" URIs.
-  flags |= SQLITE_OPEN_EXRESCODE;
+  // Each connection is used by one thread at a time, so SQLite need not lock it on every call.
+  flags |= SQLITE_OPEN_EXRESCODE | SQLITE_OPEN_NOMUTEX;
   const int code = sqlite3_open_v2(path.c_str(), &db_, flags, nullptr);
   if (code != SQLITE_OK) {
     const std::string text = ErrorText(db_, code);

@@ -78,6 +78,8 @@ std::int64_t TSqliteStatement::Integer(int column) const {
   return sqlite3_column_int64(statement_, column);
 }
 
+std::int64_t TSqliteStatement::IntegerValue(int column) const { return sqlite3_column_int64(statement_, column); }
+
 std::optional<std::int64_t> TSqliteStatement::OptionalInteger(int column) const {
   if (IsNull(column)) return std::nullopt;
   return Integer(column);

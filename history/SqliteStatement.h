@@ -33,6 +33,9 @@ class TSqliteStatement {
   // Columns count from 0. A column that is not of the asked type raises a Damaged error; text
   // longer than `limit` bytes does too, so a tampered file cannot make us hold huge strings.
   std::int64_t Integer(int column) const;
+  // The column as a number whatever it holds (text reads as its leading number, NULL as 0),
+  // for columns whose type the tables enforce; the caller still checks its range.
+  std::int64_t IntegerValue(int column) const;
   std::optional<std::int64_t> OptionalInteger(int column) const;
   std::string Text(int column, std::size_t limit) const;
   // The same without a copy: valid until the statement steps or resets.

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <chrono>
 #include <functional>
 #include <string>
 #include <vector>
@@ -18,8 +19,10 @@ namespace {
 using TRows = std::vector<std::string>;
 
 const TRunInfo kRun{"", "1.0.0", std::nullopt};
-// Short waits for another program's lock keep the tests quick.
-const THistoryLockWaits kQuick{20, 50};
+// Short waits for another program's lock keep the tests quick; the end still leaves the writer
+// time enough on a busy machine.
+const THistoryLockWaits kQuick{20, 5000};
+constexpr std::chrono::seconds kFlush{5};
 
 // Every message the history gives.
 struct TReports {
@@ -34,8 +37,9 @@ void ExpectNotKept(const std::string& path, const std::string& why) {
   TReports reports;
   {
     THandHistory history(path, kRun, reports.Report(), kQuick);
-    EXPECT_FALSE(history.Kept());
     for (int hand = 0; hand < 3; ++hand) history.Record(SampleHand(hand, TWinner::User, std::nullopt, 10 * hand));
+    history.Flush(kFlush);
+    EXPECT_FALSE(history.Kept());
     EXPECT_EQ(history.ThisRun().Hands, 3);
     EXPECT_FALSE(history.AllRuns());
     EXPECT_NE(history.Problem().find(why), std::string::npos) << history.Problem();
@@ -121,6 +125,7 @@ TEST(HandHistoryTest, ADamagedPageFoundByAWriteEndsTheKeepingOnce) {
     THandHistory history(path, kRun, reports.Report(), kQuick);
     history.Record(SampleHand(0, TWinner::User));
     history.Record(SampleHand(1, TWinner::Computer));
+    history.Flush(kFlush);
     EXPECT_FALSE(history.Kept());
     EXPECT_EQ(history.ThisRun().Hands, 2);
   }
@@ -185,6 +190,7 @@ TEST(HandHistoryTest, HandsWaitForALockAndAreWrittenOnceInOrder) {
   {
     THandHistory history(path, kRun, reports.Report(), kQuick);
     history.Record(SampleHand(0, TWinner::User));
+    ASSERT_TRUE(history.Flush(kFlush));
     {
       TSqliteDatabase other(path, true, false);
       other.Execute("BEGIN IMMEDIATE; INSERT INTO runs (started_at) VALUES ('x');");
@@ -195,6 +201,7 @@ TEST(HandHistoryTest, HandsWaitForALockAndAreWrittenOnceInOrder) {
       other.Execute("ROLLBACK");
     }
     history.Record(SampleHand(3, TWinner::Split));
+    EXPECT_TRUE(history.Flush(kFlush));
     EXPECT_EQ(history.Waiting(), 0u);
     {
       TSqliteDatabase other(path, true, false);
@@ -204,7 +211,7 @@ TEST(HandHistoryTest, HandsWaitForALockAndAreWrittenOnceInOrder) {
       other.Execute("ROLLBACK");
     }
   }
-  EXPECT_TRUE(reports.Messages.empty());
+  EXPECT_EQ(reports.Messages, std::vector<std::string>{});
   EXPECT_EQ(QueryRows(path, "SELECT hand_no FROM hands ORDER BY id"), (TRows{"0", "1", "2", "3", "4"}));
   EXPECT_EQ(QueryRows(path, "PRAGMA integrity_check"), TRows{"ok"});
 }
@@ -216,13 +223,14 @@ TEST(HandHistoryTest, HandsStillLockedOutWhenTheGameClosesAreTold) {
   TReports reports;
   TSqliteDatabase other(path, true, false);
   {
-    THandHistory history(path, kRun, reports.Report(), kQuick);
+    THandHistory history(path, kRun, reports.Report(), {20, 100});
+    ASSERT_TRUE(history.Flush(kFlush));
     other.Execute("BEGIN IMMEDIATE; INSERT INTO runs (started_at) VALUES ('x');");
     history.Record(SampleHand(0, TWinner::User));
   }
   other.Execute("ROLLBACK");
   ASSERT_EQ(reports.Messages.size(), 1u);
-  EXPECT_NE(reports.Messages[0].find("1 hands of this run could not be written"), std::string::npos)
+  EXPECT_NE(reports.Messages[0].find("1 hand of this run could not be written"), std::string::npos)
       << reports.Messages[0];
 }
 
@@ -234,9 +242,11 @@ TEST(HandHistoryTest, AFaultWhileWritingEndsTheKeepingOnce) {
   {
     THandHistory history(path, kRun, reports.Report(), kQuick);
     history.Record(SampleHand(0, TWinner::User));
+    ASSERT_TRUE(history.Flush(kFlush));
     ExecuteSql(path, "DROP TABLE actions;");
     history.Record(SampleHand(1, TWinner::User));
     history.Record(SampleHand(2, TWinner::User));
+    history.Flush(kFlush);
     EXPECT_FALSE(history.Kept());
     EXPECT_EQ(history.ThisRun().Hands, 3);
   }
@@ -249,7 +259,7 @@ TEST(HandHistoryTest, ThisRunAndAllRunsCountTheirOwnHands) {
   TTempFolder folder;
   const std::string path = folder.File("history.sqlite3");
   MakeHistory(path, 4);
-  THandHistory history(path, kRun, nullptr);
+  THandHistory history(path, kRun, nullptr, kQuick);
   history.Record(SampleHand(0, TWinner::Computer, std::nullopt, -30));
   history.Record(SampleHand(1, TWinner::User, std::nullopt, 20));
   EXPECT_EQ(history.ThisRun().Hands, 2);

@@ -28,9 +28,11 @@ TEST(HistoryStoreTest, ANewHistoryGetsItsFoldersTheCurrentTablesAndTheLog) {
   EXPECT_EQ(QueryNumber(path, "PRAGMA user_version"), kHistorySchemaVersion);
   EXPECT_EQ(QueryNumber(path, "PRAGMA application_id"), kHistoryApplicationId);
   EXPECT_EQ(QueryRows(path, "PRAGMA journal_mode"), TRows{"wal"});
-  EXPECT_EQ(
-      QueryRows(path, "SELECT type, name, tbl_name FROM sqlite_schema ORDER BY name"),
-      (TRows{"table|actions|actions", "table|hands|hands", "table|runs|runs", "index|sqlite_autoindex_hands_1|hands"}));
+  EXPECT_EQ(QueryRows(path, "SELECT type, name, tbl_name FROM sqlite_schema ORDER BY name"),
+            (TRows{"table|actions|actions", "table|hands|hands", "index|hands_results|hands", "table|runs|runs",
+                   "index|sqlite_autoindex_hands_1|hands"}));
+  EXPECT_EQ(QueryRows(path, "SELECT group_concat(name, ' ') FROM pragma_index_info('hands_results')"),
+            TRows{"id run_id winner folded_by pot bankroll user_strength"});
   EXPECT_EQ(QueryRows(path, "SELECT group_concat(name, ' ') FROM pragma_table_info('hands')"),
             TRows{"id run_id hand_no ended_at opener user_dealt computer_dealt user_discards computer_discards "
                   "user_final computer_final user_hand computer_hand user_strength computer_strength pot winner "

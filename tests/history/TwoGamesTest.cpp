@@ -4,6 +4,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <string>
 #include <vector>
 
@@ -22,13 +23,16 @@ constexpr int kHands = 60;
   bool kept = false;
   std::size_t waiting = 1;
   {
-    THandHistory history(path, {"", "1.0.0", std::nullopt}, [&](const std::string&) { ++reports; });
+    THandHistory history(path, {"", "1.0.0", std::nullopt}, [&](const std::string& message) {
+      ++reports;
+      fprintf(stderr, "game %d: %s\n", getpid(), message.c_str());
+    });
     for (int hand = 0; hand < kHands; ++hand) history.Record(SampleHand(hand, TWinner::User, std::nullopt, hand));
+    history.Flush(std::chrono::seconds(10));
     kept = history.Kept();
     waiting = history.Waiting();
   }
-  // Hands still waiting at the end are written by the history's destructor, or reported.
-  _exit(kept && reports == 0 ? (waiting == 0 ? 0 : 1) : 2);
+  _exit(kept && reports == 0 && waiting == 0 ? 0 : 1);
 }
 
 TEST(TwoGamesTest, BothKeepEveryHandOnce) {
@@ -46,14 +50,11 @@ TEST(TwoGamesTest, BothKeepEveryHandOnce) {
   ASSERT_EQ(write(pipes[1], "gg", 2), 2);
   close(pipes[0]);
   close(pipes[1]);
-  int finishedWithWaiting = 0;
   for (pid_t pid : games) {
     int status = 0;
     ASSERT_EQ(waitpid(pid, &status, 0), pid);
     ASSERT_TRUE(WIFEXITED(status));
-    const int code = WEXITSTATUS(status);
-    EXPECT_TRUE(code == 0 || code == 1) << "a game did not keep its history (exit " << code << ")";
-    finishedWithWaiting += code == 1;
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "a game did not keep every hand";
   }
   EXPECT_EQ(QueryNumber(path, "SELECT count(*) FROM runs"), 2);
   EXPECT_EQ(QueryNumber(path, "SELECT count(*) FROM hands"), 2 * kHands);
@@ -62,7 +63,6 @@ TEST(TwoGamesTest, BothKeepEveryHandOnce) {
             (std::vector<std::string>{"60|0|59", "60|0|59"}));
   EXPECT_EQ(QueryNumber(path, "SELECT count(*) FROM actions"), 2 * kHands * 5);
   EXPECT_EQ(QueryRows(path, "PRAGMA integrity_check"), std::vector<std::string>{"ok"});
-  RecordProperty("games_with_hands_waiting_at_the_end", finishedWithWaiting);
 }
 
 }  // namespace
