@@ -14,6 +14,7 @@ rules='
 runtime
 runtime/testing  runtime
 engine           runtime
+history          core
 core
 graphics         core
 ui               core graphics
