@@ -13,6 +13,12 @@ constexpr TKeyGuideRow kKeyGuide[] = {
     {"F", "Fold (Y or Return to confirm, N or Escape to go on)"},
     {"1 to 5", "hold or release card 1 to 5 (while you may draw)"},
     {"Left, Right", "choose the previous or next chip"},
+    {"Ctrl+Plus", "a bigger table"},
+    {"Ctrl+Minus", "a smaller table"},
+    {"Ctrl+0", "the table at its own size"},
+    {"F11", "full screen on or off"},
+    {"F1", "help"},
+    {"Ctrl+I", "about the game"},
 };
 
 }  // namespace

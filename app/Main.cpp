@@ -7,18 +7,22 @@
 // [SECTION] Holding and drawing
 // [SECTION] The showdown
 // [SECTION] Keyboard play
+// [SECTION] Help, about, zoom and full screen
 #include "app/Main.h"
 
+#include <algorithm>
 #include <array>
 #include <string>
 #include <utility>
 
+#include "app/HelpForm.h"
 #include "core/SysUtils.h"
 #include "engine/ChipValue.h"
 #include "engine/HandName.h"
 #include "engine/Showdown.h"
 #include "graphics/Resources.h"
 #include "streaming/Layout.h"
+#include "ui/Application.h"
 #include "ui/Dialogs.h"
 
 TFormDrawPoker* FormDrawPoker = nullptr;
@@ -721,8 +725,10 @@ void TFormDrawPoker::BindButtonKeys() {
   BindKey('F', *HemBtnFold);
 }
 
-void TFormDrawPoker::FormKeyDown(TObject*, TKey& key, TShiftState) {
-  if (key >= '1' && key <= '0' + kHandSize) {
+void TFormDrawPoker::FormKeyDown(TObject*, TKey& key, TShiftState shift) {
+  if (WindowKey(key, shift)) {
+    key = 0;
+  } else if (key >= '1' && key <= '0' + kHandSize) {
     ToggleHeld(key - '0');
   } else if (key == VK_LEFT || key == VK_RIGHT) {
     ChooseNeighbourChip(key == VK_LEFT ? -1 : 1);
@@ -740,4 +746,66 @@ void TFormDrawPoker::ChooseNeighbourChip(int step) {
       return;
     }
   }
+}
+
+// ---------------------------------------------------------------------------
+// [SECTION] Help, about, zoom and full screen
+// The window's keys, which the table's play never uses. Zoom and full screen are the window
+// system's: the table keeps its own size and is shown enlarged, so every pixel and every click
+// of it stays as it is.
+
+bool TFormDrawPoker::WindowKey(TKey key, TShiftState shift) {
+  const bool ctrl = (shift & ssCtrl) != 0;
+  if (key == VK_F1) {
+    ShowHelp();
+  } else if (key == VK_F11) {
+    ToggleFullScreen();
+  } else if (ctrl && key == 'I') {
+    ShowAbout();
+  } else if (ctrl && (key == VK_OEM_PLUS || key == VK_ADD)) {
+    ZoomBy(1);
+  } else if (ctrl && (key == VK_OEM_MINUS || key == VK_SUBTRACT)) {
+    ZoomBy(-1);
+  } else if (ctrl && (key == '0' || key == VK_NUMPAD0)) {
+    ZoomTo(1);
+  } else {
+    return false;
+  }
+  return true;
+}
+
+void TFormDrawPoker::ShowHelp() {
+  if (!Application) return;
+  THelpForm help([this] { ShowAbout(); });
+  Application->ShowModal(help);
+}
+
+void TFormDrawPoker::ShowAbout() {
+  if (!Application) return;
+  TAboutForm about(WindowSystemLibraries);
+  Application->ShowModal(about);
+}
+
+void TFormDrawPoker::ZoomBy(int step) {
+  const TWindowId window = Application ? Application->WindowOf(*this) : 0;
+  if (window) ZoomTo(Application->Backend().WindowScale(window) + step);
+}
+
+void TFormDrawPoker::ZoomTo(int scale) {
+  const TWindowId window = Application ? Application->WindowOf(*this) : 0;
+  if (!window) return;
+  TBackend& backend = Application->Backend();
+  // Full screen already shows the biggest table that fits.
+  if (backend.FullScreen(window)) return;
+  const int before = backend.WindowScale(window);
+  backend.SetWindowScale(window, std::max(scale, 1));
+  const int after = backend.WindowScale(window);
+  if (after != before && OnScaleChosen) OnScaleChosen(after);
+}
+
+void TFormDrawPoker::ToggleFullScreen() {
+  const TWindowId window = Application ? Application->WindowOf(*this) : 0;
+  if (!window) return;
+  TBackend& backend = Application->Backend();
+  backend.SetFullScreen(window, !backend.FullScreen(window));
 }

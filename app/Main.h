@@ -5,7 +5,9 @@
 #include <functional>
 #include <memory>
 #include <span>
+#include <vector>
 
+#include "app/AboutForm.h"
 #include "app/TableEvents.h"
 #include "app/TableListeners.h"
 #include "app/TableNotes.h"
@@ -137,6 +139,17 @@ class TFormDrawPoker : public TForm {
   // Told the scale the player zooms the window to (0: back to the display's choice), so the
   // program can keep it for the next run; empty when nobody keeps it.
   std::function<void(int scale)> OnScaleChosen;
+  // The libraries under the window and their versions, for the about window.
+  std::vector<TLibraryVersion> WindowSystemLibraries;
+
+  // The help (F1) and about (Ctrl+I) windows, shown modally over the table.
+  void ShowHelp();
+  void ShowAbout();
+  // The window's scale: one step bigger or smaller, or a given scale, kept to what the screen
+  // holds; the player's choice goes to OnScaleChosen. Nothing changes in full screen.
+  void ZoomBy(int step);
+  void ZoomTo(int scale);
+  void ToggleFullScreen();
 
   // The notes between the rows: the hands' names and the computer's draw.
   const TTableNotes& Notes() const { return *notes_; }
@@ -156,6 +169,7 @@ class TFormDrawPoker : public TForm {
   void FinishComputerDraw();
   TLabel* HeldLabel(int position) const;
   void ChooseNeighbourChip(int step);
+  bool WindowKey(TKey key, TShiftState shift);
   void ToggleHeld(int position);
 
   // What the listeners are told.

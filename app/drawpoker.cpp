@@ -4,6 +4,9 @@
 #include <iostream>
 #include <optional>
 #include <span>
+#include <string>
+
+#include <SDL.h>
 
 #include "app/CommandLine.h"
 #include "app/Main.h"
@@ -26,6 +29,13 @@ std::unique_ptr<TBackend> OpenDisplay() {
   } catch (const Exception& error) {
     throw Exception("drawpoker: " + error.Message());
   }
+}
+
+// The SDL the program runs with, which may be newer than the one it was built with.
+std::string SdlVersion() {
+  SDL_version version;
+  SDL_GetVersion(&version);
+  return std::to_string(version.major) + "." + std::to_string(version.minor) + "." + std::to_string(version.patch);
 }
 
 }  // namespace
@@ -64,6 +74,7 @@ int main(int argc, char** argv) {
     application.StartScale = startScale;
     auto* table = application.CreateForm<TFormDrawPoker>();
     table->ShowHandNames = handNames;
+    table->WindowSystemLibraries = {{"SDL2", SdlVersion()}};
     table->OnScaleChosen = [&settings](int scale) {
       const TWholeSettingKey key = "scale";
       settings.SetWhole(key, scale > 0 ? std::optional<int>(std::min(scale, key.Row().Max)) : std::nullopt);

@@ -250,6 +250,19 @@ TFontEngine::TFontEngine() : impl_(std::make_unique<Impl>()) { impl_->Start(); }
 
 TFontEngine::~TFontEngine() = default;
 
+std::string TFontEngine::FreeTypeVersion() {
+  FT_Int major = 0, minor = 0, patch = 0;
+  FT_Library_Version(impl_->Library, &major, &minor, &patch);
+  return std::to_string(major) + "." + std::to_string(minor) + "." + std::to_string(patch);
+}
+
+// fontconfig tells its version as one number, 21400 for 2.14.0.
+std::string TFontEngine::FontconfigVersion() {
+  const int version = FcGetVersion();
+  return std::to_string(version / 10000) + "." + std::to_string(version / 100 % 100) + "." +
+         std::to_string(version % 100);
+}
+
 TFontMetrics TFontEngine::Metrics(const TFont& font) { return impl_->Sized(font).Metrics; }
 
 int TFontEngine::TextWidth(const TFont& font, std::string_view text) {

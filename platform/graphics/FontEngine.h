@@ -32,6 +32,10 @@ class TFontEngine {
   // when fontconfig finds nothing.
   std::string ResolvedFile(const TFont& font);
 
+  // The versions of the libraries the engine runs with, as "2.12.1".
+  std::string FreeTypeVersion();
+  static std::string FontconfigVersion();
+
   ~TFontEngine();
 
  private:

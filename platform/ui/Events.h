@@ -35,6 +35,13 @@ constexpr TKey VK_UP = 38;
 constexpr TKey VK_RIGHT = 39;
 constexpr TKey VK_DOWN = 40;
 constexpr TKey VK_TAB = 9;
+constexpr TKey VK_NUMPAD0 = 96;
+constexpr TKey VK_ADD = 107;       // + on the numeric pad
+constexpr TKey VK_SUBTRACT = 109;  // - on the numeric pad
+constexpr TKey VK_F1 = 112;
+constexpr TKey VK_F11 = 122;
+constexpr TKey VK_OEM_PLUS = 187;   // the main keyboard's key with + on it, shifted or not
+constexpr TKey VK_OEM_MINUS = 189;  // the main keyboard's - key
 
 // An event property: a callable plus, when a stored layout assigned it, the
 // name of the form method it stands for (so the layout can be written back).

@@ -7,18 +7,34 @@ struct TKeyPair {
   TKey Key;
 };
 constexpr TKeyPair kNamedKeys[] = {
-    {SDLK_RETURN, VK_RETURN}, {SDLK_KP_ENTER, VK_RETURN},
-    {SDLK_ESCAPE, VK_ESCAPE}, {SDLK_SPACE, VK_SPACE},
-    {SDLK_TAB, VK_TAB},       {SDLK_BACKSPACE, 8},
-    {SDLK_LEFT, VK_LEFT},     {SDLK_UP, VK_UP},
-    {SDLK_RIGHT, VK_RIGHT},   {SDLK_DOWN, VK_DOWN},
-    {SDLK_HOME, 36},          {SDLK_END, 35},
-    {SDLK_PAGEUP, 33},        {SDLK_PAGEDOWN, 34},
-    {SDLK_INSERT, 45},        {SDLK_DELETE, 46},
-    {SDLK_LSHIFT, 16},        {SDLK_RSHIFT, 16},
-    {SDLK_LCTRL, 17},         {SDLK_RCTRL, 17},
-    {SDLK_LALT, 18},          {SDLK_RALT, 18},
-    {SDLK_KP_PLUS, 107},      {SDLK_KP_MINUS, 109},
+    {SDLK_RETURN, VK_RETURN},
+    {SDLK_KP_ENTER, VK_RETURN},
+    {SDLK_ESCAPE, VK_ESCAPE},
+    {SDLK_SPACE, VK_SPACE},
+    {SDLK_TAB, VK_TAB},
+    {SDLK_BACKSPACE, 8},
+    {SDLK_LEFT, VK_LEFT},
+    {SDLK_UP, VK_UP},
+    {SDLK_RIGHT, VK_RIGHT},
+    {SDLK_DOWN, VK_DOWN},
+    {SDLK_HOME, 36},
+    {SDLK_END, 35},
+    {SDLK_PAGEUP, 33},
+    {SDLK_PAGEDOWN, 34},
+    {SDLK_INSERT, 45},
+    {SDLK_DELETE, 46},
+    {SDLK_LSHIFT, 16},
+    {SDLK_RSHIFT, 16},
+    {SDLK_LCTRL, 17},
+    {SDLK_RCTRL, 17},
+    {SDLK_LALT, 18},
+    {SDLK_RALT, 18},
+    {SDLK_KP_PLUS, VK_ADD},
+    {SDLK_KP_MINUS, VK_SUBTRACT},
+    // Where + shares the = key (US and UK layouts) the key says =; elsewhere it says +.
+    {SDLK_EQUALS, VK_OEM_PLUS},
+    {SDLK_PLUS, VK_OEM_PLUS},
+    {SDLK_MINUS, VK_OEM_MINUS},
 };
 }  // namespace
 
@@ -26,8 +42,8 @@ TKey KeyFromSdl(SDL_Keycode key) {
   if (key >= SDLK_a && key <= SDLK_z) return static_cast<TKey>('A' + (key - SDLK_a));
   if (key >= SDLK_0 && key <= SDLK_9) return static_cast<TKey>('0' + (key - SDLK_0));
   if (key >= SDLK_KP_1 && key <= SDLK_KP_9) return static_cast<TKey>(97 + (key - SDLK_KP_1));  // numeric pad 1..9
-  if (key == SDLK_KP_0) return 96;
-  if (key >= SDLK_F1 && key <= SDLK_F12) return static_cast<TKey>(112 + (key - SDLK_F1));
+  if (key == SDLK_KP_0) return VK_NUMPAD0;
+  if (key >= SDLK_F1 && key <= SDLK_F12) return static_cast<TKey>(VK_F1 + (key - SDLK_F1));
   for (const TKeyPair& pair : kNamedKeys)
     if (pair.Sdl == key) return pair.Key;
   return 0;
