@@ -21,7 +21,8 @@ ui               core graphics
 streaming        core graphics ui
 scale            core graphics
 headless         core graphics ui scale
-sdl              core graphics ui scale
+sdl              core graphics ui scale audio
+audio            core
 controls/*       runtime core graphics ui
 app              LIBRARIES -headless -sdl
 entry            LIBRARIES

@@ -8,6 +8,8 @@
 EInvalidGraphic::EInvalidGraphic(const std::string& detail)
     : Exception(detail.empty() ? "Bitmap image is not valid" : "Bitmap image is not valid: " + detail) {}
 
+EInvalidSound::EInvalidSound(const std::string& detail) : Exception("Sound is not valid: " + detail) {}
+
 EResNotFound::EResNotFound(std::string_view name) : Exception("Resource " + std::string(name) + " not found") {}
 
 namespace {

@@ -20,6 +20,12 @@ class EInvalidGraphic : public Exception {
   explicit EInvalidGraphic(const std::string& detail = {});
 };
 
+// A sound's bytes are not a sound we can play ("Sound is not valid: ...").
+class EInvalidSound : public Exception {
+ public:
+  explicit EInvalidSound(const std::string& detail);
+};
+
 // A named resource is not built into the program ("Resource X not found").
 class EResNotFound : public Exception {
  public:

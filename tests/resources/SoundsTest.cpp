@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "audio/WaveCodec.h"
 #include "graphics/Resources.h"
 
 namespace {
@@ -87,6 +88,12 @@ TEST_P(EverySound, IsSixteenBitMonoPcmAtTheGamesRate) {
   for (const Field& f : fields)
     EXPECT_EQ(f.Size == 4 ? Read32(bytes, f.Offset) : Read16(bytes, f.Offset), f.Value) << "offset " << f.Offset;
   EXPECT_EQ(Read32(bytes, 40), bytes.size() - kHeaderBytes);
+}
+
+TEST_P(EverySound, ReadsBackThroughTheGamesOwnReader) {
+  const TWaveSound sound = DecodeWave(FindResource(GetParam()));
+  EXPECT_EQ(sound.SampleRate, static_cast<int>(kRate));
+  EXPECT_EQ(sound.Samples.size(), (FindResource(GetParam()).size() - kHeaderBytes) / 2);
 }
 
 // Short, so that the sounds of quick play do not pile up; the win may ring a little longer.
