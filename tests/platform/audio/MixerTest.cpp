@@ -13,7 +13,7 @@ namespace {
 
 constexpr int kRate = 1000;
 constexpr int kFade = kRate * TMixer::kFadeMs / 1000;
-constexpr int kGap = kRate * TMixer::kRepeatGapMs / 1000;
+constexpr std::size_t kGap = kRate * TMixer::kRepeatGapMs / 1000;
 
 TWaveSound Sound(std::vector<std::int16_t> samples) { return {kRate, std::move(samples)}; }
 // `frames` frames of one value: every frame of it can be told apart in a sum.
@@ -135,8 +135,8 @@ TEST(Mixer, TheVoiceFurthestAlongGivesWayFadedOut) {
   mixer.Play(fifth);
   EXPECT_EQ(mixer.ActiveVoices(), TMixer::kVoices);
   const auto out = Mix(mixer, 20);
-  std::vector<std::int16_t> expected;
-  for (int i = 0; i < kFade; ++i) expected.push_back(static_cast<std::int16_t>(15 + 3000 * (kFade - i) / kFade));
+  std::vector<std::int16_t> expected(kFade);
+  for (int i = 0; i < kFade; ++i) expected[i] = static_cast<std::int16_t>(15 + 3000 * (kFade - i) / kFade);
   expected = Join(expected, Repeat(15, 20 - kFade));
   EXPECT_EQ(out, expected);
 }

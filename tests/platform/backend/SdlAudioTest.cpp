@@ -135,7 +135,7 @@ TEST_F(SdlAudioOnDisk, ClosesAfterAQuietSpellAndOpensAgainForTheNextSound) {
 }
 
 TEST_F(SdlAudioOnDisk, StaysOpenWhileASoundPlays) {
-  const TWaveSound tenSeconds{kRate, std::vector<std::int16_t>(10 * kRate, 500)};
+  const TWaveSound tenSeconds{kRate, std::vector<std::int16_t>(std::size_t{10} * kRate, 500)};
   const int idle = ThreadCount();
   auto audio = NewSdlAudio(kRate, "test");
   audio->Play(tenSeconds);
