@@ -19,10 +19,12 @@ class TAskingForm : public TRecordingForm {
     Pad->OnClick = [this](TObject*) {
       Log.push_back("ask");
       Answer = MessageDlg("Are you sure you want to fold", TMsgDlgType::mtConfirmation, mbYes | mbNo);
+      if (AnswerOut != nullptr) *AnswerOut = Answer;
       Log.push_back("answered");
     };
   }
   TModalResult Answer = mrNone;
+  TModalResult* AnswerOut = nullptr;  // also gets the answer, for a test that outlives the form
 };
 
 TEST(MessageDlg, AnswersComeBackByButtonAndByKey) {
@@ -89,6 +91,7 @@ TEST(MessageDlg, AQuitRequestClosesTheQuestionAsNoAndEndsTheProgram) {
       THeadlessApp app;
       auto& form = app.CreateForm<TAskingForm>();
       form.DestroyLog = &log;
+      form.AnswerOut = &answer;  // the application frees the form when Run ends
       THeadlessBackend& backend = app.Backend();
       const TWindowId main = app.MainWindow();
       if (c.asking) {
@@ -102,7 +105,6 @@ TEST(MessageDlg, AQuitRequestClosesTheQuestionAsNoAndEndsTheProgram) {
       }
       backend.Queue({TInputKind::KeyDown, main, mbLeft, 0, 0, 0, 'X'});  // must not be reached
       status = app.Run();
-      answer = form.Answer;
       EXPECT_TRUE(app.App().Terminated());
       EXPECT_TRUE(backend.HasSteps()) << "the program went on taking input after the request";
       for (TWindowId window : backend.Windows()) EXPECT_FALSE(backend.Window(window).Open);
