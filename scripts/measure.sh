@@ -3,7 +3,9 @@
 # prints what a player's machine pays for it: the time from start to the first
 # presented frame (and to the mapped window), resident memory after 10 s and
 # its peak, processor time over 20 s of an idle table with the ticker running,
-# and the processor time of one hand played with the keyboard. When PokerTH is
+# and the processor time of one hand played with the keyboard. When weston is
+# installed, the game on SDL's native Wayland driver, in weston nested in the
+# same Xvfb, is measured too (memory and the idle table). When PokerTH is
 # installed it is measured the same way in the same run (start to mapped
 # window, memory, idle processor time) and the ratios are printed.
 # Usage: scripts/measure.sh [BUILD_DIR]   (default build/test, the test command's build;
@@ -29,8 +31,10 @@ for f in "$game" "$close_window" "$probe" "$preload"; do [ -x "$f" ] || { echo "
 work=$(mktemp -d)
 xvfb_pid=""
 pid=""
+weston_pid=""
 cleanup() {
   [ -n "$pid" ] && kill "$pid" 2>/dev/null || true
+  [ -n "$weston_pid" ] && kill "$weston_pid" 2>/dev/null || true
   [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
   rm -rf "$work"
 }
@@ -164,6 +168,34 @@ printf '  processor time, idle table with the ticker, over %s s: %s %% of one co
   "$idle_seconds" "$game_idle" "$(verdict "$game_idle" 0.5)"
 printf '  one hand played with the keyboard: %s ms of processor time over %s ms (%s)\n' \
   "$hand_cpu_ms" "$hand_wall_ms" "$(sed 's/^ *//' <<<"$hand_caption")"
+
+# --- the game on Wayland, in weston nested in the Xvfb ------------------------
+
+if command -v weston >/dev/null; then
+  (
+    . tests/e2e/weston.sh
+    start_weston "$work" 800 700 || die "weston did not start"
+    trap 'kill "$pid" "$weston_pid" 2>/dev/null || true' EXIT
+    launch env SDL_VIDEODRIVER=wayland "$game"
+    for _ in $(seq 100); do
+      import -window "$compositor" -depth 8 ppm:- 2>/dev/null | "$probe" --find >/dev/null 2>&1 && break
+      kill -0 "$pid" 2>/dev/null || die "the game ended on Wayland: $(cat "$work/err")"
+      sleep 0.1
+    done
+    weston_before=$(cpu_ticks "$weston_pid") weston_from=$(now_ns)
+    measure_steady
+    weston_percent=$(awk -v t=$(($(cpu_ticks "$weston_pid") - weston_before)) -v hz="$hz" \
+      -v ns=$(($(now_ns) - weston_from)) 'BEGIN {printf "%.2f", 100 * t / hz / (ns / 1e9)}')
+    echo "drawpoker on Wayland (SDL_VIDEODRIVER=wayland, weston $(weston --version | awk '{print $2}') nested in the Xvfb):"
+    printf '  resident memory after %s s: %s MB, peak %s MB   (goal <= 25 MB: %s)\n' \
+      "$settle_seconds" "$(mb "$rss_kb")" "$(mb "$hwm_kb")" "$(verdict "$(mb "$hwm_kb")" 25)"
+    printf '  processor time, idle table with the ticker, over %s s: %s %% of one core   (goal <= 0.5 %%: %s)\n' \
+      "$idle_seconds" "$idle_percent" "$(verdict "$idle_percent" 0.5)"
+    printf '  (weston, compositing it meanwhile: %s %% of one core)\n' "$weston_percent"
+  )
+else
+  echo "drawpoker on Wayland: weston not installed, not measured"
+fi
 
 if ! command -v pokerth >/dev/null; then
   echo "PokerTH: not installed, no comparison"

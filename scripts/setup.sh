@@ -10,7 +10,7 @@ PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   libsdl2-dev libx11-dev libfreetype-dev libfontconfig1-dev libcairo2-dev libsqlite3-dev sqlite3
   fonts-liberation2 fonts-dejavu-core
-  xvfb xdotool x11-utils imagemagick openbox
+  xvfb xdotool x11-utils imagemagick openbox weston
   valgrind desktop-file-utils appstream
   dpkg-dev lintian man-db
 )

@@ -230,6 +230,12 @@ void TApplication::ShowException(const std::exception& error) {
     ShowMessageBox(text, TMsgDlgType::mtError, mbOK, Title.empty() ? MessageTypeTitle(TMsgDlgType::mtError) : Title);
   } catch (const std::exception& again) {
     std::cerr << "The error could not be shown in a window: " << again.what() << std::endl;
+    // Someone who started the program from a menu sees no standard error.
+    try {
+      backend_->ShowFatalMessage(Title.empty() ? MessageTypeTitle(TMsgDlgType::mtError) : Title, text);
+    } catch (...) {
+      // Standard error has it; there is nowhere else left to tell.
+    }
   }
   terminated_ = wasTerminated;
 }

@@ -56,7 +56,8 @@ class TApplication {
   bool Terminated() const { return terminated_; }
 
   // Tells the user about an error: a message box titled with Title, and the
-  // text on standard error (the only place when no box can be shown).
+  // text on standard error; when the box cannot be shown (no fonts), the
+  // backend's plain fatal message too.
   void ShowException(const std::exception& error);
 
   // The form shown in a window, or nullptr.

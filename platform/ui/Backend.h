@@ -78,4 +78,9 @@ class TBackend {
   // Full screen shows the client area at the largest whole factor that fits
   // the screen, centred on black; leaving it restores the window as it was.
   virtual void SetFullScreen(TWindowId window, bool fullScreen) = 0;
+
+  // The last resort for a fatal error when the program's own message box
+  // cannot be shown (no fonts, say): the window system's plain box, drawn
+  // with nothing of ours. Returns when the player has closed it.
+  virtual void ShowFatalMessage(const std::string& title, const std::string& message) = 0;
 };

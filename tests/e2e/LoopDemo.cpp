@@ -39,6 +39,9 @@ class TFirstFrameBackend : public TBackend {
   void SetWindowScale(TWindowId window, int scale) override { inner_->SetWindowScale(window, scale); }
   bool FullScreen(TWindowId window) override { return inner_->FullScreen(window); }
   void SetFullScreen(TWindowId window, bool fullScreen) override { inner_->SetFullScreen(window, fullScreen); }
+  void ShowFatalMessage(const std::string& title, const std::string& message) override {
+    inner_->ShowFatalMessage(title, message);
+  }
   void Present(TWindowId window, const TBitmap& surface, std::span<const TRect> rects) override {
     inner_->Present(window, surface, rects);
     if (reported_) return;

@@ -5,8 +5,10 @@
 // are held, which chip is chosen and in what colour the bankroll ticker runs.
 // One line of key=value pairs, for example
 //   buttons=Pass,Bet computer=BBBBB user=FFFFF held=-H--H chips=RYYYY ticker=red
+// With --find it prints where the table lies in a bigger picture instead ("X Y").
 // A button whose face shows a colour other than its own is printed with a "?"
 // after its name, so a test can tell a wrong picture from a hidden button.
+#include <algorithm>
 #include <cctype>
 #include <cstdio>
 #include <cstdlib>
@@ -173,14 +175,35 @@ std::string Ticker(const TPicture& p) {
 
 }  // namespace
 
-int main(int argc, char**) {
-  if (argc != 1) {
-    std::cerr << "usage: table_probe < window.ppm\n";
+// The top left of the table in a bigger picture (a compositor's output): the
+// first row and column with the table's green.
+std::string FindTable(const TPicture& picture) {
+  int left = picture.Width(), top = picture.Height();
+  for (int y = 0; y < picture.Height(); ++y)
+    for (int x = 0; x < picture.Width(); ++x) {
+      const TRgb c = picture.At(x, y);
+      if (c.R == 0 && c.G == 128 && c.B == 0) {
+        left = std::min(left, x);
+        top = std::min(top, y);
+      }
+    }
+  if (top == picture.Height()) throw std::runtime_error("no table in the picture");
+  return std::to_string(left) + " " + std::to_string(top);
+}
+
+int main(int argc, char** argv) {
+  const bool find = argc == 2 && std::string(argv[1]) == "--find";
+  if (argc != 1 && !find) {
+    std::cerr << "usage: table_probe [--find] < window.ppm\n";
     return 2;
   }
   try {
     const std::string data((std::istreambuf_iterator<char>(std::cin)), std::istreambuf_iterator<char>());
     const TPicture picture = ReadPpm(data);
+    if (find) {
+      std::cout << FindTable(picture) << "\n";
+      return 0;
+    }
     std::cout << "buttons=" << Buttons(picture) << " computer=" << Row(picture, kComputerTop)
               << " user=" << Row(picture, kUserTop) << " held=" << Held(picture) << " chips=" << Chips(picture)
               << " ticker=" << Ticker(picture) << "\n";

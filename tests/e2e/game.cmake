@@ -24,6 +24,12 @@ foreach(way term int close logout)
   set_tests_properties(e2e_quit_${way} PROPERTIES LABELS e2e TIMEOUT 120)
 endforeach()
 
+# On SDL's native Wayland driver, in weston nested in Xvfb: the deal shows and a click is taken.
+add_test(NAME e2e_wayland
+         COMMAND ${CMAKE_CURRENT_LIST_DIR}/wayland_e2e.sh $<TARGET_FILE:drawpoker> $<TARGET_FILE:table_probe>
+                 ${game_e2e_out})
+set_tests_properties(e2e_wayland PROPERTIES LABELS e2e TIMEOUT 120)
+
 # Without a display to show its window on, the game says so and ends (no Xvfb).
 add_test(NAME e2e_no_display COMMAND ${CMAKE_CURRENT_LIST_DIR}/no_display_e2e.sh $<TARGET_FILE:drawpoker>)
 set_tests_properties(e2e_no_display PROPERTIES LABELS e2e TIMEOUT 60)

@@ -90,6 +90,10 @@ bool THeadlessBackend::FullScreen(TWindowId window) { return State(window).FullS
 
 void THeadlessBackend::SetFullScreen(TWindowId window, bool fullScreen) { State(window).FullScreen = fullScreen; }
 
+void THeadlessBackend::ShowFatalMessage(const std::string& title, const std::string& message) {
+  fatal_messages_.push_back({title, message});
+}
+
 void THeadlessBackend::SetScreen(const TRect& bounds, const TDisplayArea& display) {
   screen_ = bounds;
   display_ = display;

@@ -56,6 +56,7 @@ class THeadlessBackend : public TBackend {
   void SetWindowScale(TWindowId window, int scale) override;
   bool FullScreen(TWindowId window) override;
   void SetFullScreen(TWindowId window, bool fullScreen) override;
+  void ShowFatalMessage(const std::string& title, const std::string& message) override;
 
   static TTimeMs Now();
 
@@ -74,6 +75,14 @@ class THeadlessBackend : public TBackend {
   // it; queues the dialog's answer. Without it a modal window is an error.
   std::function<void(TWindowId window)> OnModalWaiting;
 
+  // The fatal messages shown with the window system's plain box, in order.
+  struct TFatalMessage {
+    std::string Title;
+    std::string Message;
+    friend bool operator==(const TFatalMessage&, const TFatalMessage&) = default;
+  };
+  const std::vector<TFatalMessage>& FatalMessages() const { return fatal_messages_; }
+
   const TWindowState& Window(TWindowId window) const;
   // The windows in the order they opened, closed ones included.
   std::vector<TWindowId> Windows() const;
@@ -87,6 +96,7 @@ class THeadlessBackend : public TBackend {
   TRect screen_{0, 0, 1280, 1024};
   TDisplayArea display_{{0, 0, 1280, 1024}, 96};
   std::map<TWindowId, std::unique_ptr<TWindowState>> windows_;
+  std::vector<TFatalMessage> fatal_messages_;
   TWindowId next_id_ = 1;
   std::deque<TStep> steps_;
   std::vector<TWindowId> modal_pending_;  // opened, their script not yet asked for

@@ -93,6 +93,7 @@ class TSdlBackend : public TBackend {
   void SetWindowScale(TWindowId window, int scale) override;
   bool FullScreen(TWindowId window) override;
   void SetFullScreen(TWindowId window, bool fullScreen) override;
+  void ShowFatalMessage(const std::string& title, const std::string& message) override;
 
  private:
   struct TWindow {
@@ -203,7 +204,9 @@ int TSdlBackend::StartScale(const TWindowSpec& request) {
   if (request.Scale > 0) return std::min(request.Scale, fits);
   auto over = windows_.find(request.CentreOver);
   if (over != windows_.end()) return std::min(over->second.View.Scale, fits);  // a dialog matches its window
-  if (usable.IsEmpty()) return 1;
+  // Asking for the density costs a display connection at start: not where
+  // nothing larger would fit anyway.
+  if (fits == 1) return 1;
   return ChooseWindowScale(request.ClientWidth, request.ClientHeight, {usable, DisplayDensity(0)});
 }
 
@@ -396,6 +399,12 @@ void TSdlBackend::SetFullScreen(TWindowId id, bool fullScreen) {
     SDL_SetWindowSize(window.Window, window.ClientWidth * window.Scale, window.ClientHeight * window.Scale);
   }
   PresentAll(id);
+}
+
+void TSdlBackend::ShowFatalMessage(const std::string& title, const std::string& message) {
+  // SDL's own box draws with the window system's fonts, not with ours.
+  SDL_Window* parent = windows_.empty() ? nullptr : windows_.begin()->second.Window;
+  SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), message.c_str(), parent);
 }
 
 std::optional<TInputEvent> TSdlBackend::WaitInput(int timeoutMs) {
