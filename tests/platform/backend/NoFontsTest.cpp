@@ -66,8 +66,7 @@ TEST_F(NoFonts, AProgramWhoseStartFailsShowsThatOneMessage) {
   ASSERT_EQ(shown.size(), 1u);
   EXPECT_EQ(shown[0].Title, "Error");
   EXPECT_EQ(shown[0].Message, "No font found for the family \"Arial\"");
-  EXPECT_NE(errors_.str().find("Error: No font found for the family \"Arial\"\n"), std::string::npos)
-      << errors_.str();
+  EXPECT_NE(errors_.str().find("Error: No font found for the family \"Arial\"\n"), std::string::npos) << errors_.str();
 }
 
 }  // namespace
