@@ -8,10 +8,10 @@
 
 namespace {
 
-constexpr const char* kNotKept = "The history of play is not being kept: ";
+constexpr const char* kNotKept = "the history of play is not being kept: ";
 
-THandResult ResultOf(const THandRecord& hand) {
-  THandResult result;
+THandOutcome ResultOf(const THandRecord& hand) {
+  THandOutcome result;
   result.Winner = hand.Winner;
   result.FoldedBy = hand.FoldedBy;
   result.Pot = hand.Pot;

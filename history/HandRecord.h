@@ -15,16 +15,16 @@ struct THistoryCard {
 };
 
 enum class TSide { User, Computer };
-enum class TBetKind { Pass, Bet, Call, Raise, Fold };
+enum class THistoryActionKind { Pass, Bet, Call, Raise, Fold };
 
 // One betting action in the order it was taken.
-struct TBettingAction {
+struct THistoryAction {
   int Round = 1;  // 1 before the draw, 2 after it
   TSide Actor = TSide::User;
-  TBetKind Kind = TBetKind::Pass;
+  THistoryActionKind Kind = THistoryActionKind::Pass;
   std::int32_t Amount = 0;  // what this action put into the pot
   std::int32_t Pot = 0;     // the pot after it
-  friend bool operator==(const TBettingAction&, const TBettingAction&) = default;
+  friend bool operator==(const THistoryAction&, const THistoryAction&) = default;
 };
 
 // Who took the pot: one side, or both halves of it.
@@ -47,7 +47,7 @@ struct THandRecord {
   TSide Opener = TSide::Computer;
   TSideRecord User;
   TSideRecord Computer;
-  std::vector<TBettingAction> Actions;
+  std::vector<THistoryAction> Actions;
   std::int32_t Pot = 0;  // the pot when the hand ended, before it was paid out
   TWinner Winner = TWinner::Split;
   std::optional<TSide> FoldedBy;  // the side that folded, when the hand ended in a fold

@@ -18,23 +18,26 @@ std::string DiscardsText(const TSideRecord& side) { return side.Discards ? CardC
 
 }  // namespace
 
-std::string ActionsText(const std::vector<TBettingAction>& actions) {
+std::string ActionsText(const std::vector<THistoryAction>& actions) {
   std::string text;
-  for (const TBettingAction& action : actions) {
+  for (const THistoryAction& action : actions) {
     if (!text.empty()) text += "; ";
     text += std::to_string(action.Round) + ": " + std::string(SideText(action.Actor)) + ' ' +
-            std::string(BetKindText(action.Kind));
-    if (action.Kind != TBetKind::Pass && action.Kind != TBetKind::Fold) text += ' ' + std::to_string(action.Amount);
+            std::string(ActionKindText(action.Kind));
+    if (action.Kind != THistoryActionKind::Pass && action.Kind != THistoryActionKind::Fold)
+      text += ' ' + std::to_string(action.Amount);
   }
   return text;
 }
 
-void ExportCsv(THistoryStore& store, std::ostream& out) {
+std::int64_t ExportCsv(THistoryStore& store, std::ostream& out) {
   TCsvWriter csv(out);
+  std::int64_t hands = 0;
   csv.Row({"run", "run_started", "hand", "ended", "opener", "user_dealt", "computer_dealt", "user_discards",
            "computer_discards", "user_cards", "computer_cards", "user_hand", "computer_hand", "actions", "pot",
            "winner", "folded_by", "bankroll"});
   store.ForEachHand([&](const TStoredHand& stored) {
+    ++hands;
     const THandRecord& hand = stored.Hand;
     csv.Row({std::to_string(stored.Run), stored.RunStarted, std::to_string(hand.HandNo), hand.Ended,
              SideText(hand.Opener), stored.Complete ? CardCodes(hand.User.Dealt) : "",
@@ -43,15 +46,17 @@ void ExportCsv(THistoryStore& store, std::ostream& out) {
              hand.User.HandName, hand.Computer.HandName, ActionsText(hand.Actions), std::to_string(hand.Pot),
              WinnerText(hand.Winner), hand.FoldedBy ? SideText(*hand.FoldedBy) : "", std::to_string(hand.Bankroll)});
   });
+  return hands;
 }
 
-void ExportCsvFile(THistoryStore& store, const std::string& csvPath) {
+std::int64_t ExportCsvFile(THistoryStore& store, const std::string& csvPath) {
   const std::string temporary = csvPath + ".part-" + std::to_string(getpid());
+  std::int64_t hands = 0;
   try {
     {
       std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
       if (!out) throw EFCreateError("Cannot create file \"" + csvPath + "\"");
-      ExportCsv(store, out);
+      hands = ExportCsv(store, out);
       out.flush();
       if (!out) throw EFCreateError("Cannot write file \"" + csvPath + "\"");
     }
@@ -62,4 +67,5 @@ void ExportCsvFile(THistoryStore& store, const std::string& csvPath) {
     std::remove(temporary.c_str());
     throw;
   }
+  return hands;
 }

@@ -6,13 +6,15 @@
 TStatisticsBuilder::TRunState& TStatisticsBuilder::StateOf(std::int64_t run) {
   // Hands of one run mostly follow one another; the map is only asked when the run changes.
   if (!last_state_ || run != last_run_) {
-    last_state_ = &runs_[run];
+    const auto [state, added] = runs_.try_emplace(run);
+    if (added) ++statistics_.Runs;
+    last_state_ = &state->second;
     last_run_ = run;
   }
   return *last_state_;
 }
 
-void TStatisticsBuilder::Add(const THandResult& hand) {
+void TStatisticsBuilder::Add(const THandOutcome& hand) {
   last_id_ = hand.Id;
   if (only_run_ && hand.Run != *only_run_) return;
   THistoryStatistics& s = statistics_;
@@ -49,7 +51,7 @@ void TStatisticsBuilder::Add(const THandResult& hand) {
 void GatherStatistics(THistoryStore& store, std::initializer_list<TStatisticsBuilder*> builders) {
   if (builders.size() == 0) return;
   const std::int64_t after = (*builders.begin())->LastId();
-  store.ForEachResult(after, [&](const THandResult& hand) {
+  store.ForEachResult(after, [&](const THandOutcome& hand) {
     for (TStatisticsBuilder* builder : builders) builder->Add(hand);
   });
   for (TStatisticsBuilder* builder : builders) {

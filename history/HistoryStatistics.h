@@ -12,6 +12,7 @@
 #include "history/HistoryStore.h"
 
 struct THistoryStatistics {
+  std::int64_t Runs = 0;  // runs with at least one hand
   std::int64_t Hands = 0;
   std::int64_t Won = 0;   // at the showdown or by the computer's fold
   std::int64_t Lost = 0;  // at the showdown or by the user's fold
@@ -32,7 +33,7 @@ class TStatisticsBuilder {
   // Gathers every hand given, or only those of one run.
   explicit TStatisticsBuilder(std::optional<std::int64_t> onlyRun = std::nullopt) : only_run_(onlyRun) {}
 
-  void Add(const THandResult& hand);
+  void Add(const THandOutcome& hand);
   const THistoryStatistics& Statistics() const { return statistics_; }
   // The last hand gathered (its Id), so that a later gathering can go on from it.
   std::int64_t LastId() const { return last_id_; }

@@ -326,24 +326,24 @@ void THistoryStore::InsertHand(std::int64_t run, const THandRecord& hand) {
   insert.Run();
   const std::int64_t id = db_->LastInsertRowId();
   std::int64_t seq = 0;
-  for (const TBettingAction& action : hand.Actions) {
+  for (const THistoryAction& action : hand.Actions) {
     TSqliteStatement& add = *insert_action_;
     add.Bind(1, id);
     add.Bind(2, ++seq);
     add.Bind(3, std::int64_t{action.Round});
     add.Bind(4, SideText(action.Actor));
-    add.Bind(5, BetKindText(action.Kind));
+    add.Bind(5, ActionKindText(action.Kind));
     add.Bind(6, std::int64_t{action.Amount});
     add.Bind(7, std::int64_t{action.Pot});
     add.Run();
   }
 }
 
-void THistoryStore::ForEachResult(std::int64_t after, const std::function<void(const THandResult&)>& visit) {
+void THistoryStore::ForEachResult(std::int64_t after, const std::function<void(const THandOutcome&)>& visit) {
   TSqliteStatement& row = *results_;
   TResetOnExit reset(row);
   row.Bind(1, after);
-  THandResult result;
+  THandOutcome result;
   while (row.Step()) {
     const std::int64_t id = row.IntegerValue(0);
     result.Id = id;
@@ -409,16 +409,16 @@ void THistoryStore::ForEachHand(const std::function<void(const TStoredHand&)>& v
 
 // The actions of hand `hand`, from a query ordered by hand and sequence; an action of a hand that
 // does not exist cannot be there, as the tables' reference keeps them to their hands.
-std::vector<TBettingAction> THistoryStore::NextActions(TSqliteStatement& actions, std::int64_t hand, bool& more) {
-  std::vector<TBettingAction> taken;
+std::vector<THistoryAction> THistoryStore::NextActions(TSqliteStatement& actions, std::int64_t hand, bool& more) {
+  std::vector<THistoryAction> taken;
   while (more && actions.Integer(0) <= hand) {
     if (actions.Integer(0) == hand) {
-      TBettingAction action;
+      THistoryAction action;
       const std::int64_t round = actions.Integer(1);
       if (round != 1 && round != 2) DamagedHand(path_, hand, "an action");
       action.Round = static_cast<int>(round);
       action.Actor = Required(ParseSide(actions.TextView(2, kWordLimit)), path_, hand, "an action");
-      action.Kind = Required(ParseBetKind(actions.TextView(3, kWordLimit)), path_, hand, "an action");
+      action.Kind = Required(ParseActionKind(actions.TextView(3, kWordLimit)), path_, hand, "an action");
       action.Amount = Amount(actions, 4, path_, hand);
       action.Pot = Amount(actions, 5, path_, hand);
       // A history of a few thousand hands has a few actions each; a tampered one is cut short.

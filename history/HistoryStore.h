@@ -15,7 +15,7 @@ class TSqliteDatabase;
 class TSqliteStatement;
 
 // What the statistics need of one stored hand.
-struct THandResult {
+struct THandOutcome {
   std::int64_t Id = 0;  // the hand's place in the file
   std::int64_t Run = 0;
   TWinner Winner = TWinner::Split;
@@ -69,7 +69,7 @@ class THistoryStore {
   void WriteHand(THistoryRun& run, const THandRecord& hand) { WriteHands(run, std::span(&hand, 1)); }
 
   // Every hand written after hand `after` (0 for all), in the order it was written.
-  void ForEachResult(std::int64_t after, const std::function<void(const THandResult&)>& visit);
+  void ForEachResult(std::int64_t after, const std::function<void(const THandOutcome&)>& visit);
   // The name of the user's final hand in hand `id`; empty when it is not known.
   std::string UserHandName(std::int64_t id);
   void ForEachHand(const std::function<void(const TStoredHand&)>& visit);
@@ -85,7 +85,7 @@ class THistoryStore {
   void Prepare();
   std::int64_t InsertRun(const TRunInfo& run);
   void InsertHand(std::int64_t run, const THandRecord& hand);
-  std::vector<TBettingAction> NextActions(TSqliteStatement& actions, std::int64_t hand, bool& more);
+  std::vector<THistoryAction> NextActions(TSqliteStatement& actions, std::int64_t hand, bool& more);
 
   std::string path_;
   std::unique_ptr<TSqliteDatabase> db_;

@@ -25,5 +25,7 @@ std::optional<TSide> ParseSide(std::string_view text) { return Parse<TSide>(kSid
 std::string_view WinnerText(TWinner winner) { return kWinners[static_cast<std::size_t>(winner)]; }
 std::optional<TWinner> ParseWinner(std::string_view text) { return Parse<TWinner>(kWinners, text); }
 
-std::string_view BetKindText(TBetKind kind) { return kBetKinds[static_cast<std::size_t>(kind)]; }
-std::optional<TBetKind> ParseBetKind(std::string_view text) { return Parse<TBetKind>(kBetKinds, text); }
+std::string_view ActionKindText(THistoryActionKind kind) { return kBetKinds[static_cast<std::size_t>(kind)]; }
+std::optional<THistoryActionKind> ParseActionKind(std::string_view text) {
+  return Parse<THistoryActionKind>(kBetKinds, text);
+}

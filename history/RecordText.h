@@ -12,5 +12,5 @@ std::optional<TSide> ParseSide(std::string_view text);
 std::string_view WinnerText(TWinner winner);  // "user", "computer", "split"
 std::optional<TWinner> ParseWinner(std::string_view text);
 
-std::string_view BetKindText(TBetKind kind);  // "pass", "bet", "call", "raise", "fold"
-std::optional<TBetKind> ParseBetKind(std::string_view text);
+std::string_view ActionKindText(THistoryActionKind kind);  // "pass", "bet", "call", "raise", "fold"
+std::optional<THistoryActionKind> ParseActionKind(std::string_view text);

@@ -23,12 +23,12 @@ constexpr std::int32_t kAnte = 10;
 
 THistoryCard Card(const TCardCode& card) { return THistoryCard{card.Suit, card.Value}; }
 
-TBetKind ComputerKind(const TComputerPlayer& computer) {
-  if (computer.FFolded) return TBetKind::Fold;
-  if (computer.FPassed) return TBetKind::Pass;
-  if (computer.FCalled) return TBetKind::Call;
-  if (computer.FRaised) return TBetKind::Raise;
-  return TBetKind::Bet;
+THistoryActionKind ComputerKind(const TComputerPlayer& computer) {
+  if (computer.FFolded) return THistoryActionKind::Fold;
+  if (computer.FPassed) return THistoryActionKind::Pass;
+  if (computer.FCalled) return THistoryActionKind::Call;
+  if (computer.FRaised) return THistoryActionKind::Raise;
+  return THistoryActionKind::Bet;
 }
 
 // The cards of `before` (hand cards 1..5) that are not in `after`: what a draw threw away.
@@ -80,7 +80,7 @@ class THandPlayer {
     return cards;
   }
 
-  void Note(int round, TSide actor, TBetKind kind, std::int32_t amount) {
+  void Note(int round, TSide actor, THistoryActionKind kind, std::int32_t amount) {
     pot_ += amount;
     record_.Actions.push_back({round, actor, kind, amount, pot_});
   }
@@ -103,16 +103,16 @@ class THandPlayer {
     for (int raises = 0;; ++raises) {
       const int choice = Random(10);
       if (!Strong() && choice < 3) {
-        Note(round, TSide::User, TBetKind::Fold, 0);
+        Note(round, TSide::User, THistoryActionKind::Fold, 0);
         return TEnd::UserFolded;
       }
       if (raises >= 2 || choice < 8) {
         user_.CallBet(computer_);
-        Note(round, TSide::User, TBetKind::Call, user_.FBet);
+        Note(round, TSide::User, THistoryActionKind::Call, user_.FBet);
         return TEnd::Open;
       }
       user_.RaiseBy(computer_, ChipValue);
-      Note(round, TSide::User, TBetKind::Raise, user_.FBet);
+      Note(round, TSide::User, THistoryActionKind::Raise, user_.FBet);
       if (const TEnd end = AfterUserBet(round); end != TEnd::Open || !computer_.FRaised) return end;
     }
   }
@@ -125,12 +125,12 @@ class THandPlayer {
   TEnd UserOpens(int round) {
     if (Strong() || Random(10) < 3) {
       user_.Bet(ChipValue);
-      Note(round, TSide::User, TBetKind::Bet, user_.FBet);
+      Note(round, TSide::User, THistoryActionKind::Bet, user_.FBet);
       const TEnd end = AfterUserBet(round);
       return end == TEnd::Open && computer_.FRaised ? FacingBet(round) : end;
     }
     user_.Pass();
-    Note(round, TSide::User, TBetKind::Pass, 0);
+    Note(round, TSide::User, THistoryActionKind::Pass, 0);
     return TEnd::Open;
   }
 
@@ -140,7 +140,7 @@ class THandPlayer {
       return computer_.FPassed ? UserOpens(round) : FacingBet(round);
     }
     const TEnd end = UserOpens(round);
-    if (end != TEnd::Open || !user_.FPassed || record_.Actions.back().Kind != TBetKind::Pass) return end;
+    if (end != TEnd::Open || !user_.FPassed || record_.Actions.back().Kind != THistoryActionKind::Pass) return end;
     ComputerActs(round, true);
     return computer_.FPassed ? TEnd::Open : FacingBet(round);
   }

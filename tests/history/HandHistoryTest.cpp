@@ -45,7 +45,7 @@ void ExpectNotKept(const std::string& path, const std::string& why) {
     EXPECT_NE(history.Problem().find(why), std::string::npos) << history.Problem();
   }
   ASSERT_EQ(reports.Messages.size(), 1u);
-  EXPECT_EQ(reports.Messages[0].rfind("The history of play is not being kept: ", 0), 0u) << reports.Messages[0];
+  EXPECT_EQ(reports.Messages[0].rfind("the history of play is not being kept: ", 0), 0u) << reports.Messages[0];
   EXPECT_NE(reports.Messages[0].find(why), std::string::npos) << reports.Messages[0];
 }
 

@@ -10,10 +10,10 @@
 
 namespace {
 
-THandResult Result(std::int64_t run, TWinner winner, std::int32_t pot, std::int32_t bankroll,
-                   std::optional<TSide> foldedBy = std::nullopt, std::optional<std::uint32_t> strength = std::nullopt,
-                   std::string_view name = "") {
-  THandResult result;
+THandOutcome Result(std::int64_t run, TWinner winner, std::int32_t pot, std::int32_t bankroll,
+                    std::optional<TSide> foldedBy = std::nullopt, std::optional<std::uint32_t> strength = std::nullopt,
+                    std::string_view name = "") {
+  THandOutcome result;
   result.Run = run;
   result.Winner = winner;
   result.Pot = pot;
@@ -25,7 +25,7 @@ THandResult Result(std::int64_t run, TWinner winner, std::int32_t pot, std::int3
 }
 
 // Two runs that interleave, as two games at once would write them.
-const std::vector<THandResult> kHands{
+const std::vector<THandOutcome> kHands{
     Result(1, TWinner::Computer, 40, -30, std::nullopt, 100, "king high"),
     Result(2, TWinner::User, 60, 20, std::nullopt, 5000, "a pair of aces"),
     Result(1, TWinner::User, 80, 10, TSide::Computer, 3000, "a pair of fives"),
@@ -38,8 +38,9 @@ const std::vector<THandResult> kHands{
 
 TEST(HistoryStatisticsTest, AllRunsCountEveryHandAndFollowEachRun) {
   TStatisticsBuilder all;
-  for (const THandResult& hand : kHands) all.Add(hand);
+  for (const THandOutcome& hand : kHands) all.Add(hand);
   const THistoryStatistics& s = all.Statistics();
+  EXPECT_EQ(s.Runs, 2);
   EXPECT_EQ(s.Hands, 8);
   EXPECT_EQ(s.Won, 4);
   EXPECT_EQ(s.Lost, 3);
@@ -57,8 +58,9 @@ TEST(HistoryStatisticsTest, AllRunsCountEveryHandAndFollowEachRun) {
 
 TEST(HistoryStatisticsTest, OneRunIsItsOwnBankroll) {
   TStatisticsBuilder run2(2);
-  for (const THandResult& hand : kHands) run2.Add(hand);
+  for (const THandOutcome& hand : kHands) run2.Add(hand);
   const THistoryStatistics& s = run2.Statistics();
+  EXPECT_EQ(s.Runs, 1);
   EXPECT_EQ(s.Hands, 3);
   EXPECT_EQ(s.Bankroll, (std::vector<std::int64_t>{20, 20, -50}));
   EXPECT_EQ(s.Net, -50);
@@ -69,7 +71,7 @@ TEST(HistoryStatisticsTest, OneRunIsItsOwnBankroll) {
 // The first of two equally strong hands names the best; a split or loss breaks a streak.
 TEST(HistoryStatisticsTest, TiesKeepTheFirstBestAndStreaksBreak) {
   TStatisticsBuilder run(1);
-  for (const THandResult& hand :
+  for (const THandOutcome& hand :
        {Result(1, TWinner::User, 20, 10, std::nullopt, 50, "first"),
         Result(1, TWinner::User, 20, 20, std::nullopt, 50, "second"), Result(1, TWinner::Split, 20, 20),
         Result(1, TWinner::User, 20, 30), Result(1, TWinner::User, 20, 40)})

@@ -130,17 +130,17 @@ THandRecord SampleHand(std::int32_t handNo, TWinner winner, std::optional<TSide>
   hand.Computer.HandName = "queen high";
   hand.User.Strength = 2000 + static_cast<std::uint32_t>(handNo);
   hand.Computer.Strength = 100;
-  hand.Actions = {{1, TSide::Computer, TBetKind::Bet, 20, 40},
-                  {1, TSide::User, TBetKind::Raise, 40, 80},
-                  {1, TSide::Computer, TBetKind::Call, 20, 100}};
+  hand.Actions = {{1, TSide::Computer, THistoryActionKind::Bet, 20, 40},
+                  {1, TSide::User, THistoryActionKind::Raise, 40, 80},
+                  {1, TSide::Computer, THistoryActionKind::Call, 20, 100}};
   if (!drawn) {
-    hand.Actions.push_back({1, foldedBy.value_or(TSide::User), TBetKind::Fold, 0, 100});
+    hand.Actions.push_back({1, foldedBy.value_or(TSide::User), THistoryActionKind::Fold, 0, 100});
   } else {
     hand.User.Discards = std::vector<THistoryCard>{hand.User.Dealt[1], hand.User.Dealt[3]};
     hand.Computer.Discards = std::vector<THistoryCard>{};
-    hand.Actions.push_back({2, TSide::Computer, TBetKind::Pass, 0, 100});
-    hand.Actions.push_back({2, TSide::User, TBetKind::Bet, 50, 150});
-    if (foldedBy) hand.Actions.push_back({2, *foldedBy, TBetKind::Fold, 0, 150});
+    hand.Actions.push_back({2, TSide::Computer, THistoryActionKind::Pass, 0, 100});
+    hand.Actions.push_back({2, TSide::User, THistoryActionKind::Bet, 50, 150});
+    if (foldedBy) hand.Actions.push_back({2, *foldedBy, THistoryActionKind::Fold, 0, 150});
   }
   hand.Pot = hand.Actions.back().Pot;
   hand.Winner = winner;
