@@ -32,6 +32,12 @@ T WholeValue(std::string_view text, T min) {
   throw ECommandLineError(need + ", not '" + std::string(text) + "'");
 }
 
+// A file name: anything but nothing.
+std::string FileValue(std::string_view text) {
+  if (text.empty()) throw ECommandLineError("needs a file name");
+  return std::string(text);
+}
+
 const TOptionRow kOptionRows[] = {
     {"--help", "", "show this help and exit", [](TCommandLine& line, std::string_view) { line.Help = true; }},
     {"--version", "", "show the version and exit", [](TCommandLine& line, std::string_view) { line.Version = true; }},
@@ -41,6 +47,12 @@ const TOptionRow kOptionRows[] = {
      [](TCommandLine& line, std::string_view value) { line.Seed = WholeValue<std::uint32_t>(value, 0); }},
     {"--no-names", "", "do not name the hands at the showdown",
      [](TCommandLine& line, std::string_view) { line.NoNames = true; }},
+    {"--history", "FILE", "keep the record of play in FILE instead of the usual one",
+     [](TCommandLine& line, std::string_view value) { line.History = FileValue(value); }},
+    {"--stats", "", "print the figures of the record of play and exit (no window)",
+     [](TCommandLine& line, std::string_view) { line.Stats = true; }},
+    {"--export", "FILE.csv", "write every recorded hand to FILE.csv, one line each, and exit (no window)",
+     [](TCommandLine& line, std::string_view value) { line.Export = FileValue(value); }},
 };
 
 const TOptionRow* FindOption(std::string_view name) {
@@ -113,7 +125,9 @@ std::string UsageText() {
     text += "  " + Padded(std::string(row.Keys), width) + "  " + std::string(row.Action) + "\n";
   text +=
       "\nThe settings are kept in $XDG_CONFIG_HOME/drawpoker/settings.ini\n"
-      "(~/.config/drawpoker/settings.ini when XDG_CONFIG_HOME is not set).\n";
+      "(~/.config/drawpoker/settings.ini when XDG_CONFIG_HOME is not set),\n"
+      "the record of play in $XDG_DATA_HOME/drawpoker/history.sqlite3\n"
+      "(~/.local/share/drawpoker/history.sqlite3 when XDG_DATA_HOME is not set).\n";
   return text;
 }
 

@@ -11,6 +11,7 @@
 #include <ostream>
 #include <string>
 
+#include "app/XdgFiles.h"
 #include "core/Files.h"
 #include "core/SysUtils.h"
 
@@ -105,16 +106,7 @@ bool KeepAside(const std::filesystem::path& file, const std::string& problem, st
 }  // namespace
 
 std::optional<std::filesystem::path> SettingsFilePath(const char* xdgConfigHome, const char* home) {
-  // A relative XDG_CONFIG_HOME is invalid by the XDG rule and is ignored, like an unset one.
-  std::filesystem::path base;
-  if (xdgConfigHome != nullptr && xdgConfigHome[0] == '/') {
-    base = xdgConfigHome;
-  } else if (home != nullptr && home[0] == '/') {
-    base = std::filesystem::path(home) / ".config";
-  } else {
-    return std::nullopt;
-  }
-  return base / "drawpoker" / "settings.ini";
+  return XdgProgramFile(xdgConfigHome, home, ".config", "settings.ini");
 }
 
 TSettings TSettings::FromText(std::string_view text) {

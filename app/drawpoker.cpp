@@ -1,7 +1,10 @@
 // drawpoker.cpp: the program entry: reads the command line and the settings, then opens the
 // table window and runs it until it closes.
 #include <algorithm>
+#include <chrono>
+#include <cstdlib>
 #include <iostream>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
@@ -9,8 +12,12 @@
 #include <SDL.h>
 
 #include "app/CommandLine.h"
+#include "app/HistoryCommands.h"
+#include "app/HistoryRecorder.h"
 #include "app/Main.h"
 #include "app/Settings.h"
+#include "app/Version.h"
+#include "app/XdgFiles.h"
 #include "core/SysUtils.h"
 #include "graphics/Resources.h"
 #include "runtime/Random.h"
@@ -38,6 +45,24 @@ std::string SdlVersion() {
   return std::to_string(version.major) + "." + std::to_string(version.minor) + "." + std::to_string(version.patch);
 }
 
+// --history FILE, else the XDG place; nothing when there is no folder to keep it in.
+std::optional<std::string> HistoryFile(const TCommandLine& line) {
+  if (line.History) return line.History;
+  const auto file = HistoryFilePath(std::getenv("XDG_DATA_HOME"), std::getenv("HOME"));
+  return file ? std::optional<std::string>(file->string()) : std::nullopt;
+}
+
+// --stats and --export, which read the record of play and need no display.
+int RunHistoryCommands(const TCommandLine& line) {
+  const std::optional<std::string> file = HistoryFile(line);
+  int status = 0;
+  if (line.Stats) status = PrintHistoryStatistics(file, std::cout, std::cerr);
+  if (line.Export && status == 0) status = ExportHistory(file, *line.Export, std::cout, std::cerr);
+  return status;
+}
+
+void ReportHistory(const std::string& message) { std::cerr << "drawpoker: " << message << std::endl; }
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -57,6 +82,7 @@ int main(int argc, char** argv) {
     std::cout << VersionText();
     return 0;
   }
+  if (line.Stats || line.Export) return RunHistoryCommands(line);
   if (line.Seed) FixRandomSeed(line.Seed);
 
   // The command line's choices hold for this run only; the settings file keeps the player's own.
@@ -66,7 +92,16 @@ int main(int argc, char** argv) {
   // the backend keeps the window to what the screen holds.
   const int startScale = line.Scale.value_or(settings.Whole("scale").value_or(0));
 
+  // The record of play is opened once there is a window to play in, and outlives the table that
+  // tells it the hands.
+  std::unique_ptr<THandHistory> history;
+  std::unique_ptr<THistoryRecorder> recorder;
   return RunApplication(OpenDisplay, [&](TApplication& application) {
+    const std::optional<std::string> historyFile = HistoryFile(line);
+    if (historyFile)
+      history = std::make_unique<THandHistory>(*historyFile, TRunInfo{"", kProgramVersion, line.Seed}, ReportHistory);
+    else
+      ReportHistory("the history of play is not being kept: no folder for it (set XDG_DATA_HOME or HOME)");
     // The built-in icon's magenta corners are see-through.
     application.Icon.LoadFromBytes(FindResource("MAINICON"));
     application.Icon.Transparent = true;
@@ -75,6 +110,13 @@ int main(int argc, char** argv) {
     auto* table = application.CreateForm<TFormDrawPoker>();
     table->ShowHandNames = handNames;
     table->WindowSystemLibraries = {{"SDL2", SdlVersion()}};
+    if (history) {
+      recorder = std::make_unique<THistoryRecorder>(*history);
+      table->AddListener(recorder.get());
+      // The file is opened while the table is read; a fault found by then is told at once.
+      history->Flush(std::chrono::milliseconds(50));
+      history->Kept();
+    }
     table->OnScaleChosen = [&settings](int scale) {
       const TWholeSettingKey key = "scale";
       settings.SetWhole(key, scale > 0 ? std::optional<int>(std::min(scale, key.Row().Max)) : std::nullopt);

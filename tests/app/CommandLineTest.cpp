@@ -29,6 +29,9 @@ TEST(CommandLine, ReadsEveryOption) {
     std::optional<int> scale = std::nullopt;
     std::optional<std::uint32_t> seed = std::nullopt;
     bool noNames = false;
+    std::optional<std::string> history = std::nullopt;
+    bool stats = false;
+    std::optional<std::string> exportTo = std::nullopt;
   };
   const TCase cases[] = {
       {.arguments = {}},
@@ -42,6 +45,14 @@ TEST(CommandLine, ReadsEveryOption) {
       {.arguments = {"--seed", "0"}, .seed = 0u},
       {.arguments = {"--seed=4294967295"}, .seed = 4294967295u},
       {.arguments = {"--no-names"}, .noNames = true},
+      {.arguments = {"--history", "/tmp/h.sqlite3"}, .history = "/tmp/h.sqlite3"},
+      {.arguments = {"--history=my games.sqlite3"}, .history = "my games.sqlite3"},
+      {.arguments = {"--stats"}, .stats = true},
+      {.arguments = {"--export", "hands.csv"}, .exportTo = "hands.csv"},
+      {.arguments = {"--history", "h", "--stats", "--export=-x.csv"},
+       .history = "h",
+       .stats = true,
+       .exportTo = "-x.csv"},
       {.arguments = {"--scale", "2", "--scale", "4"}, .scale = 4},  // the last one counts
       {.arguments = {"--no-names", "--seed", "12", "--scale=2", "--version"},
        .version = true,
@@ -57,6 +68,9 @@ TEST(CommandLine, ReadsEveryOption) {
     EXPECT_EQ(line.Scale, c.scale);
     EXPECT_EQ(line.Seed, c.seed);
     EXPECT_EQ(line.NoNames, c.noNames);
+    EXPECT_EQ(line.History, c.history);
+    EXPECT_EQ(line.Stats, c.stats);
+    EXPECT_EQ(line.Export, c.exportTo);
   }
 }
 
@@ -92,6 +106,10 @@ TEST(CommandLine, RefusesWhatItCannotRunWithInOneLine) {
       {{"--scale", "--seed"}, "--scale needs a whole number from 1, not '--seed'"},
       {{"--help=yes"}, "--help takes no value"},
       {{"--no-names=false"}, "--no-names takes no value"},
+      {{"--history"}, "--history needs a value: --history FILE"},
+      {{"--history="}, "--history needs a file name"},
+      {{"--export", ""}, "--export needs a file name"},
+      {{"--stats=yes"}, "--stats takes no value"},
       {{"--bad\nline"}, "unknown option '--bad?line'"},  // never a second line on the terminal
       {{"--scale", "2", "--bogus", "--help"}, "unknown option '--bogus'"},
   };
@@ -120,7 +138,8 @@ TEST(CommandLine, CutsALongArgumentShortInItsMessage) {
 TEST(CommandLine, HelpListsEveryOptionAndEveryKey) {
   const std::string usage = UsageText();
   EXPECT_TRUE(usage.starts_with("Usage: drawpoker [OPTION]...\n")) << usage;
-  for (const char* option : {"--help ", "--version ", "--scale N ", "--seed N ", "--no-names "})
+  for (const char* option : {"--help ", "--version ", "--scale N ", "--seed N ", "--no-names ", "--history FILE ",
+                             "--stats ", "--export FILE.csv "})
     EXPECT_NE(usage.find(std::string("\n  ") + option), std::string::npos) << option << " missing from\n" << usage;
   for (const TKeyGuideRow& row : KeyGuide()) {
     const std::regex line("\n  " + std::regex_replace(std::string(row.Keys), std::regex(R"([.+*?()\[\]])"), R"(\$&)") +
@@ -129,6 +148,7 @@ TEST(CommandLine, HelpListsEveryOptionAndEveryKey) {
     EXPECT_TRUE(std::regex_search(usage, line)) << row.Keys << " missing from\n" << usage;
   }
   EXPECT_NE(usage.find("settings.ini"), std::string::npos);
+  EXPECT_NE(usage.find("history.sqlite3"), std::string::npos);
 }
 
 TEST(CommandLine, VersionIsTheProjectsVersion) {

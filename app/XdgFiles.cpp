@@ -1,0 +1,23 @@
+// XdgFiles.cpp: the XDG base folders as the program reads them.
+#include "app/XdgFiles.h"
+
+#include <system_error>
+
+std::optional<std::filesystem::path> XdgProgramFile(const char* xdgHome, const char* home,
+                                                    std::string_view homeFallback, std::string_view name) {
+  std::filesystem::path base;
+  if (xdgHome != nullptr && xdgHome[0] == '/')
+    base = xdgHome;
+  else if (home != nullptr && home[0] == '/')
+    base = std::filesystem::path(home) / homeFallback;
+  else
+    return std::nullopt;
+  return base / "drawpoker" / name;
+}
+
+std::optional<std::filesystem::path> HistoryFilePath(const char* xdgDataHome, const char* home) {
+  const bool fromHome = !(xdgDataHome != nullptr && xdgDataHome[0] == '/');
+  std::error_code error;
+  if (fromHome && home != nullptr && !std::filesystem::is_directory(home, error)) return std::nullopt;
+  return XdgProgramFile(xdgDataHome, home, ".local/share", "history.sqlite3");
+}
