@@ -41,6 +41,7 @@ cleanup() {
 trap cleanup EXIT
 # The game as a new player starts it, whatever the measuring user saved (a zoom changes the cost).
 export XDG_CONFIG_HOME=$work/config
+export XDG_DATA_HOME=$work/data
 die() { echo "measure: $*" >&2; exit 1; }
 
 . tests/e2e/xvfb.sh

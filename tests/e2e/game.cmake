@@ -11,9 +11,10 @@ foreach(mode mouse keys fold)
            COMMAND ${CMAKE_CURRENT_LIST_DIR}/game_e2e.sh ${mode} $<TARGET_FILE:drawpoker>
                    $<TARGET_FILE:x11_close_window> $<TARGET_FILE:table_probe> ${game_e2e_out})
   # Away from the player's own settings (a saved zoom would change the window), in a folder
-  # whose parent is missing, so that no run leaves settings behind for the next.
+  # whose parent is missing, so that no run leaves settings behind for the next; and away from
+  # the player's own record of play.
   set_tests_properties(e2e_game_${mode} PROPERTIES LABELS e2e TIMEOUT 300
-                       ENVIRONMENT XDG_CONFIG_HOME=${game_e2e_out}/missing/config)
+                       ENVIRONMENT "XDG_CONFIG_HOME=${game_e2e_out}/missing/config;XDG_DATA_HOME=${game_e2e_out}/data")
 endforeach()
 
 # Each way of asking the game to end, at the table and under the fold question.
@@ -21,7 +22,8 @@ foreach(way term int close logout)
   add_test(NAME e2e_quit_${way}
            COMMAND ${CMAKE_CURRENT_LIST_DIR}/quit_e2e.sh ${way} $<TARGET_FILE:drawpoker>
                    $<TARGET_FILE:x11_close_window> $<TARGET_FILE:table_probe>)
-  set_tests_properties(e2e_quit_${way} PROPERTIES LABELS e2e TIMEOUT 120)
+  set_tests_properties(e2e_quit_${way} PROPERTIES LABELS e2e TIMEOUT 120
+                       ENVIRONMENT XDG_DATA_HOME=${CMAKE_CURRENT_BINARY_DIR}/quit/data)
 endforeach()
 
 # On SDL's native Wayland driver, in weston nested in Xvfb: the deal shows and a click is taken.

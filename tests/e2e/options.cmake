@@ -1,4 +1,6 @@
 # The options and settings that change how the game starts, seen in its window under Xvfb.
 add_test(NAME e2e_options COMMAND ${CMAKE_CURRENT_LIST_DIR}/options_e2e.sh $<TARGET_FILE:drawpoker>
                                   $<TARGET_FILE:table_probe>)
-set_tests_properties(e2e_options PROPERTIES LABELS e2e TIMEOUT 300)
+# Away from the player's own record of play.
+set_tests_properties(e2e_options PROPERTIES LABELS e2e TIMEOUT 300
+                     ENVIRONMENT XDG_DATA_HOME=${CMAKE_CURRENT_BINARY_DIR}/options/data)

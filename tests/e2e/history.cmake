@@ -1,0 +1,5 @@
+# The record of play of the real game: hands kept through a kill -9, a second game on the same
+# file, --stats and --export with no display, a file that is not a history left alone.
+add_test(NAME e2e_history COMMAND ${CMAKE_CURRENT_LIST_DIR}/history_e2e.sh $<TARGET_FILE:drawpoker>
+                                  $<TARGET_FILE:table_probe> $<TARGET_FILE:x11_close_window>)
+set_tests_properties(e2e_history PROPERTIES LABELS e2e TIMEOUT 300)
