@@ -62,6 +62,8 @@ wait_for() {
 }
 
 wait_for 'computer=BBBBB user=FFFFF' 5
+# The player's buttons come a tick after the last card.
+wait_for 'buttons=[^ ]*(Bet|Call)' 3
 state=$(look)
 echo "ok: ten cards dealt, the computer's face down: $state"
 

@@ -116,6 +116,8 @@ class TSdlBackend : public TBackend {
   int FittingScale(const TWindow& window, const TRect& usable) const;
   void KeepOnScreen(const TWindow& window);
   void PresentAll(TWindowId id);
+  // The part of the client area the window surface has room for in the window's view.
+  static TRect VisiblePart(const TWindow& window, const TBitmap& surface, const SDL_Surface* target);
   void SetIcon(SDL_Window* window, const TBitmap& icon);
   void ApplyCursor(const TWindow& window);
   void CopyRect(SDL_Surface* target, const TBitmap& surface, const TRect& rect, const TWindowView& view);
@@ -326,15 +328,15 @@ void TSdlBackend::Present(TWindowId id, const TBitmap& surface, std::span<const 
     window.ViewSurface = {target->w, target->h};
     SDL_FillRect(target, nullptr, SDL_MapRGB(target->format, 0, 0, 0));
     const TRect all{0, 0, surface.Width(), surface.Height()};
-    rects = std::span<const TRect>(&all, 1);
-    Present(id, surface, rects);
+    if (SDL_MUSTLOCK(target)) SDL_LockSurface(target);
+    CopyRect(target, surface, all.Intersect(VisiblePart(window, surface, target)), window.View);
+    if (SDL_MUSTLOCK(target)) SDL_UnlockSurface(target);
     SDL_UpdateWindowSurface(window.Window);
     return;
   }
   const TWindowView& view = window.View;
   const int scale = view.Scale;
-  const TRect limit{0, 0, std::min(surface.Width(), (target->w - view.Left) / scale),
-                    std::min(surface.Height(), (target->h - view.Top) / scale)};
+  const TRect limit = VisiblePart(window, surface, target);
   std::vector<SDL_Rect> update;
   if (SDL_MUSTLOCK(target)) SDL_LockSurface(target);
   for (const TRect& rect : rects) {
@@ -345,6 +347,12 @@ void TSdlBackend::Present(TWindowId id, const TBitmap& surface, std::span<const 
   }
   if (SDL_MUSTLOCK(target)) SDL_UnlockSurface(target);
   if (!update.empty()) SDL_UpdateWindowSurfaceRects(window.Window, update.data(), static_cast<int>(update.size()));
+}
+
+TRect TSdlBackend::VisiblePart(const TWindow& window, const TBitmap& surface, const SDL_Surface* target) {
+  const TWindowView& view = window.View;
+  return {0, 0, std::min(surface.Width(), (target->w - view.Left) / view.Scale),
+          std::min(surface.Height(), (target->h - view.Top) / view.Scale)};
 }
 
 void TSdlBackend::PresentAll(TWindowId id) {
