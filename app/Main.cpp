@@ -786,13 +786,15 @@ void TFormDrawPoker::ShowAbout() {
   Application->ShowModal(about);
 }
 
+// The table's window, or 0 while it has none (the build's picture baking makes a table without).
+TWindowId TFormDrawPoker::Window() const { return Application ? Application->WindowOf(*this) : 0; }
+
 void TFormDrawPoker::ZoomBy(int step) {
-  const TWindowId window = Application ? Application->WindowOf(*this) : 0;
-  if (window) ZoomTo(Application->Backend().WindowScale(window) + step);
+  if (const TWindowId window = Window()) ZoomTo(Application->Backend().WindowScale(window) + step);
 }
 
 void TFormDrawPoker::ZoomTo(int scale) {
-  const TWindowId window = Application ? Application->WindowOf(*this) : 0;
+  const TWindowId window = Window();
   if (!window) return;
   TBackend& backend = Application->Backend();
   // Full screen already shows the biggest table that fits.
@@ -804,7 +806,7 @@ void TFormDrawPoker::ZoomTo(int scale) {
 }
 
 void TFormDrawPoker::ToggleFullScreen() {
-  const TWindowId window = Application ? Application->WindowOf(*this) : 0;
+  const TWindowId window = Window();
   if (!window) return;
   TBackend& backend = Application->Backend();
   backend.SetFullScreen(window, !backend.FullScreen(window));

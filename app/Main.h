@@ -18,6 +18,7 @@
 #include "engine/User.h"
 #include "hemibtn/Hemibtn.h"
 #include "ticker/ALScrollingText.h"
+#include "ui/Backend.h"
 #include "ui/Form.h"
 #include "ui/Label.h"
 #include "ui/Timer.h"
@@ -170,6 +171,7 @@ class TFormDrawPoker : public TForm {
   TLabel* HeldLabel(int position) const;
   void ChooseNeighbourChip(int step);
   bool WindowKey(TKey key, TShiftState shift);
+  TWindowId Window() const;
   void ToggleHeld(int position);
 
   // What the listeners are told.

@@ -7,9 +7,6 @@
 
 namespace {
 
-// A computer with nothing but one high card: it passes by its rule A and folds to a bet by it.
-const TDeal kComputerHighCard{"3h 3c 6s Tc Qh", "2d 4d 7d 8d Ad", "2c 5d 8h 9s Js", "Kc Kd Ks Qs Qd"};
-
 TEST(Fold, NoKeepsTheExchangeAndYesEndsTheHandWithoutSettling) {
   TTableDriver table(kAcesOpenFifty, {Choice::Opening(4)});
   TFormDrawPoker& form = table.Form();

@@ -140,10 +140,7 @@ struct TEventCase {
   std::vector<std::string> Events;
 };
 
-const TDeal kEvenWin{"4c 7h 9s Qs Qd", "Qh 2d 3d 5h 6c", "Jc Jh 3s 8d Ks", "2c 5c Tc 6d 4s"};
-const TDeal kOddLoss{"5s 5h 8c Td Ac", "5d 9h 2s 3c 7d", "8s 8h 4d 4c Kd", "Qc 6s 9d Jh 2h"};
 const TDeal kSplit{"5h 6h 7c 8d 9s", "2c 3c 4c Kd Ac", "5s 6d 7h 8c 9c", "2d 3d 4d Ks Ah"};
-const TDeal kComputerHighCard{"3h 3c 6s Tc Qh", "2d 4d 7d 8d Ad", "2c 5d 8h 9s Js", "Kc Kd Ks Qs Qd"};
 
 // An odd hand dealt after a folded first hand; the recorder hears it from its deal.
 std::unique_ptr<TTableDriver> OddHand(const TDeal& deal) {
@@ -202,17 +199,10 @@ const TEventCase kEventCases[] = {
        "pot 220, moved 220, bankroll 0 -> 110"),
       "offers Deal, chip 50"}},
     {"OddHandLostAtTheShowdown",
-     [] { return OddHand(kOddLoss); },
+     [] { return TableAtFoldedFirstHand(); },
      [](TTableDriver& table) {
        TFormDrawPoker& form = table.Form();
-       table.Click(form.HemBtnDeal);
-       table.WaitForDeal();
-       table.Script({Choice::Answer(0)});
-       table.Click(form.HemBtnBet);
-       table.ClickCard(1);
-       table.ClickCard(2);
-       table.Script({});
-       table.Click(form.HemBtnDraw);
+       PlayOddLossToTheDraw(table);
        table.Wait(2 * 1200);
        table.Script({Choice::Opening(2)});
        table.Click(form.HemBtnPass);

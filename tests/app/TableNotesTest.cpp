@@ -111,8 +111,6 @@ TEST(TableNotesLayout, TheNotesSitInTheStripsBetweenTheRows) {
   EXPECT_LE(user.Bottom, form.Card1->Top());
 }
 
-const TDeal kEvenWin{"4c 7h 9s Qs Qd", "Qh 2d 3d 5h 6c", "Jc Jh 3s 8d Ks", "2c 5c Tc 6d 4s"};
-const TDeal kOddLoss{"5s 5h 8c Td Ac", "5d 9h 2s 3c 7d", "8s 8h 4d 4c Kd", "Qc 6s 9d Jh 2h"};
 const std::string kTitle = "ZINDLE'S DRAW POKER";
 
 struct TShown {
@@ -163,14 +161,7 @@ const TShown kEvenShowdown{"Computer: a pair of jacks", "You: three of a kind, q
 // the second exchange, at once after Draw or after both draw animations.
 void PlayOddHand(TTableDriver& table, bool late) {
   TFormDrawPoker& form = table.Form();
-  table.Click(form.HemBtnDeal);
-  table.WaitForDeal();
-  table.Script({Choice::Answer(0)});
-  table.Click(form.HemBtnBet);
-  table.ClickCard(1);
-  table.ClickCard(2);
-  table.Script({});
-  table.Click(form.HemBtnDraw);
+  PlayOddLossToTheDraw(table);
   EXPECT_EQ(Shown(form), kNothing);
   if (late) {
     table.Wait(1200);
@@ -208,7 +199,6 @@ TEST(TableNotes, TheDrawCountStaysUntilTheNextDealAndTheNamesComeWithTheShowdown
     {
       SCOPED_TRACE("odd hand");
       auto table = TableAtFoldedFirstHand();
-      table->ScriptDeal(kOddLoss);
       PlayOddHand(*table, late);
       table->ScriptDeal(kAcesOpenFifty);
       table->Click(table->Form().HemBtnDeal);
@@ -236,7 +226,7 @@ TEST(TableNotes, AFoldNamesNoHand) {
   }
   {
     SCOPED_TRACE("the computer folds");
-    TTableDriver table({"3h 3c 6s Tc Qh", "2d 4d 7d 8d Ad", "2c 5d 8h 9s Js", "Kc Kd Ks Qs Qd"}, {Choice::Opening(4)});
+    TTableDriver table(kComputerHighCard, {Choice::Opening(4)});
     table.WaitForDeal();
     table.Script({Choice::Answer(0)});
     table.Click(table.Form().HemBtnBet);

@@ -28,6 +28,7 @@ fail() {
 }
 
 . "$(dirname "$0")/xvfb.sh"
+. "$(dirname "$0")/game_window.sh"
 start_xvfb "$work" "$screen_w" "$screen_h" || fail "Xvfb did not start"
 
 # start CONFIG ARGS...: starts the game with XDG_CONFIG_HOME=CONFIG; sets main to its window.
@@ -39,23 +40,14 @@ start() {
   main=$(timeout 10 xdotool search --sync --onlyvisible --name "^$title\$" | head -n 1)
   [ -n "$main" ] || fail "drawpoker $* opened no window"
 }
-stop() {
-  kill "$game_pid"
-  wait "$game_pid" 2>/dev/null || true
-  game_pid=""
-}
-size() {
-  eval "$(xdotool getwindowgeometry --shell "$main")"
-  echo "$WIDTH x $HEIGHT"
-}
 # expect_size CONFIG SIZE ARGS...: the window of a game started so opens at SIZE.
 expect_size() {
   local config=$1 expected=$2
   shift 2
   start "$config" "$@"
-  [ "$(size)" = "$expected" ] || fail "drawpoker $* with $(cat "$config/drawpoker/settings.ini" 2>/dev/null | tr '\n' ' ')opened at $(size), not $expected"
+  [ "$(window_size)" = "$expected" ] || fail "drawpoker $* with $(cat "$config/drawpoker/settings.ini" 2>/dev/null | tr '\n' ' ')opened at $(window_size), not $expected"
   echo "ok: drawpoker $* ($(cat "$config/drawpoker/settings.ini" 2>/dev/null | tr '\n' ' ')) opens at $expected"
-  stop
+  stop_game
 }
 
 mkdir -p "$work/none" "$work/two/drawpoker"
@@ -88,7 +80,7 @@ opening() {
 seeded() {
   start "$work/none" --seed "$1"
   opening
-  stop
+  stop_game
 }
 first=$(seeded 7)
 second=$(seeded 7)

@@ -35,6 +35,7 @@ fail() {
 }
 
 . "$(dirname "$0")/xvfb.sh"
+. "$(dirname "$0")/game_window.sh"
 start_xvfb "$work" "$screen_w" "$screen_h" || fail "Xvfb did not start"
 openbox --sm-disable >"$work/wm.log" 2>&1 &
 wm_pid=$!
@@ -49,18 +50,9 @@ start() {
   main=$(timeout 10 xdotool search --sync --onlyvisible --name "^$title\$" | head -n 1)
   [ -n "$main" ] || fail "the game opened no window"
 }
-stop() {
-  kill "$game_pid"
-  wait "$game_pid" 2>/dev/null || true
-  game_pid=""
-}
-size() {
-  eval "$(xdotool getwindowgeometry --shell "$main")"
-  echo "$WIDTH x $HEIGHT"
-}
 wait_size() {
-  for _ in $(seq 50); do [ "$(size)" = "$1" ] && return 0; sleep 0.1; done
-  fail "the window is $(size), not $1"
+  for _ in $(seq 50); do [ "$(window_size)" = "$1" ] && return 0; sleep 0.1; done
+  fail "the window is $(window_size), not $1"
 }
 key() { xdotool windowfocus --sync "$main" key "$1"; }
 wait_setting() {
@@ -139,11 +131,11 @@ key ctrl+minus
 wait_size "524 x 528"
 key ctrl+plus
 wait_size "1048 x 1056"
-stop
+stop_game
 start
 wait_size "1048 x 1056"
 key ctrl+0
 wait_size "524 x 528"
 wait_setting 'scale = 1'
-stop
+stop_game
 echo "ok: Ctrl+Minus and Ctrl+0 shrink the window, and the next run opens at the chosen scale"
