@@ -19,6 +19,10 @@ enum class TPixelFormat { pf1bit, pf4bit, pf8bit, pf16bit, pf24bit, pf32bit };
 
 enum class TTransparentMode { tmAuto, tmFixed };
 
+// The largest width or height of a picture or a form's surface that outside
+// bytes (a layout, a stored picture) may ask for: 8192 x 8192 is 256 MB.
+inline constexpr int kMaxPictureSide = 8192;
+
 class TBitmap {
  public:
   TBitmap();

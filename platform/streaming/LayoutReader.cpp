@@ -2,6 +2,7 @@
 #include "streaming/LayoutReader.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "core/SysUtils.h"
 #include "streaming/ColorIdents.h"
@@ -105,6 +106,19 @@ std::optional<std::int64_t> FindIdent(const std::vector<std::pair<std::string, s
     if (SameText(ident, name)) return value;
   return std::nullopt;
 }
+
+// A value a layout gives a property of a narrower type; outside the range it
+// would wrap (4294967297 to 1) or not fit what the property stands for.
+std::int64_t Fitting(std::int64_t value, std::int64_t min, std::int64_t max, const std::string& prop,
+                     const std::string& className) {
+  if (value < min || value > max)
+    throw EReadError("Invalid value " + IntToStr(value) + " for property " + prop + " of " + className + ": outside " +
+                     IntToStr(min) + ".." + IntToStr(max));
+  return value;
+}
+
+constexpr std::int64_t kMinInt = std::numeric_limits<int>::min();
+constexpr std::int64_t kMaxInt = std::numeric_limits<int>::max();
 
 const std::vector<std::pair<std::string, std::int64_t>> kCharsetIdents = {{"ANSI_CHARSET", ANSI_CHARSET},
                                                                           {"DEFAULT_CHARSET", DEFAULT_CHARSET}};
@@ -218,8 +232,9 @@ void TLayoutReader::ReadFontPart(TComponent& component, const TPropInfo& prop, c
   if (!font) NoSuchProperty(component, fullName);
   const TLayoutValue v = ReadLayoutValue(in_);
   const std::string& cls = component.ClassName();
-  auto integer = [&](const std::vector<std::pair<std::string, std::int64_t>>& idents) -> std::int64_t {
-    if (v.IsInteger()) return v.Integer;
+  auto integer = [&](const std::vector<std::pair<std::string, std::int64_t>>& idents, std::int64_t min,
+                     std::int64_t max) -> std::int64_t {
+    if (v.IsInteger()) return Fitting(v.Integer, min, max, fullName, cls);
     if (v.Kind == TValueKind::Ident)
       if (auto known = FindIdent(idents, v.Text)) return *known;
     ThrowWrongValueKind(fullName, cls, "an integer", v);
@@ -228,15 +243,17 @@ void TLayoutReader::ReadFontPart(TComponent& component, const TPropInfo& prop, c
     if (!v.IsString()) ThrowWrongValueKind(fullName, cls, "a string", v);
     font->SetName(v.Text);
   } else if (SameText(part, "Height")) {
-    font->SetHeight(static_cast<int>(integer({})));
+    font->SetHeight(static_cast<int>(integer({}, kMinInt, kMaxInt)));
   } else if (SameText(part, "Size")) {
-    font->SetSize(static_cast<int>(integer({})));
+    font->SetSize(static_cast<int>(integer({}, kMinInt, kMaxInt)));
   } else if (SameText(part, "Charset")) {
-    font->SetCharset(static_cast<TFontCharset>(integer(kCharsetIdents)));
+    font->SetCharset(static_cast<TFontCharset>(integer(kCharsetIdents, 0, std::numeric_limits<TFontCharset>::max())));
   } else if (SameText(part, "Color")) {
     TPropInfo colour;
     colour.Name = fullName;
     colour.Kind = TPropKind::Color;
+    colour.Min = kMinColorValue;
+    colour.Max = kMaxColorValue;
     colour.Set = [font](TComponent&, const TPropValue& c) {
       font->SetColor(static_cast<TColor>(std::get<std::int64_t>(c)));
     };
@@ -272,7 +289,7 @@ void TLayoutReader::Apply(TComponent& component, const TPropInfo& prop, const TL
     throw EReadError("Property " + prop.Name + " of " + cls + " cannot be read from a layout");
   switch (prop.Kind) {
     case TPropKind::Integer:
-      if (v.IsInteger()) return prop.Set(component, TPropValue(v.Integer));
+      if (v.IsInteger()) return prop.Set(component, TPropValue(Fitting(v.Integer, prop.Min, prop.Max, prop.Name, cls)));
       if (v.Kind == TValueKind::Ident)
         if (auto known = FindIdent(prop.Idents, v.Text)) return prop.Set(component, TPropValue(*known));
       return wrong();
@@ -296,8 +313,10 @@ void TLayoutReader::Apply(TComponent& component, const TPropInfo& prop, const TL
     }
     case TPropKind::Set: return prop.Set(component, TPropValue(SetBits(component, prop, v)));
     case TPropKind::Color:
-      if (v.IsInteger())
-        return prop.Set(component, TPropValue(static_cast<std::int64_t>(static_cast<TColor>(v.Integer))));
+      if (v.IsInteger()) {
+        const std::int64_t colour = Fitting(v.Integer, prop.Min, prop.Max, prop.Name, cls);
+        return prop.Set(component, TPropValue(static_cast<std::int64_t>(static_cast<TColor>(colour))));
+      }
       if (v.Kind != TValueKind::Ident) return wrong();
       if (auto colour = IdentToColor(v.Text))
         return prop.Set(component, TPropValue(static_cast<std::int64_t>(*colour)));

@@ -8,6 +8,7 @@
 #include <any>
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <optional>
 #include <string>
 #include <type_traits>
@@ -26,6 +27,10 @@ enum class TPropKind { Integer, Boolean, Double, String, Enumeration, Set, Color
 // Event holds the method name ("" when unassigned); Font holds nothing (use GetFont).
 using TPropValue = std::variant<std::monostate, std::int64_t, bool, double, std::string>;
 
+// A colour is 32 bits, which a layout may spell signed or unsigned.
+inline constexpr std::int64_t kMinColorValue = std::numeric_limits<std::int32_t>::min();
+inline constexpr std::int64_t kMaxColorValue = std::numeric_limits<std::uint32_t>::max();
+
 struct TPropInfo {
   std::string Name;
   TPropKind Kind = TPropKind::Integer;
@@ -33,6 +38,10 @@ struct TPropInfo {
   std::vector<std::string> Names;
   // Integer: values that are written as identifiers (crHandPoint for -21).
   std::vector<std::pair<std::string, std::int64_t>> Idents;
+  // Integer and Color: the values the property can take. The reader refuses
+  // any other, rather than let it wrap on its way into the property's type.
+  std::int64_t Min = std::numeric_limits<std::int64_t>::min();
+  std::int64_t Max = std::numeric_limits<std::int64_t>::max();
   std::function<TPropValue(const TComponent&)> Get;
   std::function<void(TComponent&, const TPropValue&)> Set;
   // The value a layout leaves out; without one the property is always written.
@@ -78,12 +87,21 @@ class TClassBuilder {
     if (creatable) info_.Create = [](TComponent* owner) -> TComponent* { return new C(owner); };
   }
 
+  // An integer that takes the values of its getter's type (int: 32 bits).
   template <class G, class S>
   TClassBuilder& Int(const std::string& name, G get, S set, std::optional<std::int64_t> def = std::nullopt) {
-    return Add(
+    using T = std::remove_cvref_t<std::invoke_result_t<decltype(Reader(get)), const C&>>;
+    Add(
         name, TPropKind::Integer, {},
         [get = Reader(get)](const C& c) { return TPropValue(static_cast<std::int64_t>(get(c))); },
         [set = Writer(set)](C& c, const TPropValue& v) { set(c, std::get<std::int64_t>(v)); }, Opt(def));
+    if constexpr (std::is_integral_v<T>) {
+      info_.Properties.back().Min = static_cast<std::int64_t>(std::numeric_limits<T>::min());
+      info_.Properties.back().Max = std::numeric_limits<T>::max() > std::numeric_limits<std::int64_t>::max()
+                                        ? std::numeric_limits<std::int64_t>::max()
+                                        : static_cast<std::int64_t>(std::numeric_limits<T>::max());
+    }
+    return *this;
   }
   template <class G, class S>
   TClassBuilder& Bool(const std::string& name, G get, S set, std::optional<bool> def = std::nullopt) {
@@ -106,11 +124,12 @@ class TClassBuilder {
   }
   template <class G, class S>
   TClassBuilder& Color(const std::string& name, G get, S set, std::optional<TColor> def = std::nullopt) {
-    return Add(
+    Add(
         name, TPropKind::Color, {},
         [get = Reader(get)](const C& c) { return TPropValue(static_cast<std::int64_t>(get(c))); },
         [set = Writer(set)](C& c, const TPropValue& v) { set(c, static_cast<TColor>(std::get<std::int64_t>(v))); },
         def ? std::optional<TPropValue>(static_cast<std::int64_t>(*def)) : std::nullopt);
+    return InRange(kMinColorValue, kMaxColorValue);
   }
   // An enumeration stored by member name; `names` lists them by ordinal.
   template <class G, class S>
@@ -157,6 +176,12 @@ class TClassBuilder {
       static_cast<C&>(c).*member = E(method, *f);
     };
     info_.Properties.push_back(std::move(p));
+    return *this;
+  }
+  // Narrows the values the integer property added last takes from a layout.
+  TClassBuilder& InRange(std::int64_t min, std::int64_t max) {
+    info_.Properties.back().Min = min;
+    info_.Properties.back().Max = max;
     return *this;
   }
   // Lets the integer property added last be written as one of these identifiers.

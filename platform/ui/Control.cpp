@@ -1,6 +1,7 @@
 // Control.cpp: TControl: bounds, visibility, parent, font and the base mouse rules.
 #include "ui/Control.h"
 
+#include "graphics/Bitmap.h"
 #include "ui/Form.h"
 
 TControl::TControl(TComponent* owner) : TComponent(owner) {
@@ -21,9 +22,13 @@ const TClassInfo& TControl::StaticClassInfo() {
   static const TClassInfo info =
       TClassBuilder<C>("TControl", &TComponent::StaticClassInfo())
           .Int("Left", &C::Left, &C::SetLeft)
+          .InRange(-kMaxControlOffset, kMaxControlOffset)
           .Int("Top", &C::Top, &C::SetTop)
+          .InRange(-kMaxControlOffset, kMaxControlOffset)
           .Int("Width", &C::Width, &C::SetWidth)
+          .InRange(0, kMaxPictureSide)
           .Int("Height", &C::Height, &C::SetHeight)
+          .InRange(0, kMaxPictureSide)
           .Int("Cursor", &C::Cursor, &C::SetCursor, crDefault)
           .WithIdents({{"crDefault", crDefault}, {"crArrow", crArrow}, {"crHandPoint", crHandPoint}})
           .String("Hint", &C::Hint, &C::SetHint, std::string())

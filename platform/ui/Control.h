@@ -15,6 +15,11 @@ constexpr TCursor crDefault = 0;
 constexpr TCursor crArrow = -2;
 constexpr TCursor crHandPoint = -21;
 
+// How far from the form's corner a layout may place a control: far beyond any
+// surface, and near enough that a place plus a size or a drawing offset stays
+// well inside int.
+constexpr int kMaxControlOffset = 1 << 24;
+
 class TControl : public TComponent {
  public:
   explicit TControl(TComponent* owner);

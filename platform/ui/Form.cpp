@@ -63,7 +63,9 @@ const TClassInfo& TForm::StaticClassInfo() {
                 static_cast<int>(TFormBorderStyle::bsSizeable))
           .String("Caption", &C::Caption, &C::SetCaption, std::string())
           .Int("ClientHeight", &C::ClientHeight, &C::SetClientHeight)
+          .InRange(0, kMaxPictureSide)
           .Int("ClientWidth", &C::ClientWidth, &C::SetClientWidth)
+          .InRange(0, kMaxPictureSide)
           .Color("Color", &C::Color, &C::SetColor, clBtnFace)
           .Font("Font", [](C& c) -> TFont& { return c.Font(); })
           .Enum("Position",

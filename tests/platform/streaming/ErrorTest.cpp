@@ -74,6 +74,67 @@ TEST_F(ErrorTest, MessagesNameWhatWasWrong) {
     EXPECT_EQ(ReadError(ObjectTextToBinary(Layout(c.body, c.cls, c.name))), c.message) << c.body;
 }
 
+// An integer takes the values of its property's type; one that does not fit is
+// refused rather than wrapped (4294967297 would be 1 in 32 bits).
+TEST_F(ErrorTest, IntegersThatDoNotFitTheirPropertyAreRefused) {
+  const std::string int32 = "outside -2147483648..2147483647";
+  const std::pair<std::string, std::string> cases[] = {
+      {"Count = 4294967297", "Count of TProbe: " + int32},
+      {"Count = -2147483649", "Count of TProbe: " + int32},
+      {"Left = 2147483647", "Left of TProbe: outside -16777216..16777216"},
+      {"Top = -16777217", "Top of TProbe: outside -16777216..16777216"},
+      {"Tag = 9223372036854775807", "Tag of TProbe: " + int32},
+      {"Cursor = -4294967296", "Cursor of TProbe: " + int32},
+      {"Face = 4294967296", "Face of TProbe: outside -2147483648..4294967295"},
+      {"Face = -2147483649", "Face of TProbe: outside -2147483648..4294967295"},
+      {"Width = 8193", "Width of TProbe: outside 0..8192"},
+      {"Height = -1", "Height of TProbe: outside 0..8192"},
+      {"CaptionFont.Height = 4294967283", "CaptionFont.Height of TProbe: " + int32},
+      {"CaptionFont.Size = 2147483648", "CaptionFont.Size of TProbe: " + int32},
+      {"CaptionFont.Charset = 256", "CaptionFont.Charset of TProbe: outside 0..255"},
+      {"CaptionFont.Color = 4294967296", "CaptionFont.Color of TProbe: outside -2147483648..4294967295"},
+  };
+  for (const auto& [body, message] : cases) {
+    std::string expected = "Invalid value ";
+    expected += body.substr(body.find("= ") + 2);
+    expected += " for property ";
+    expected += message;
+    EXPECT_EQ(ReadError(ObjectTextToBinary(Layout("    " + body))), expected) << body;
+  }
+}
+
+TEST_F(ErrorTest, TheFormsSizeIsAtMost8192PixelsEachWay) {
+  const std::string cases[] = {"ClientWidth = 20000", "ClientHeight = 8193", "ClientWidth = -1",
+                               "ClientWidth = 4294967297"};
+  for (const std::string& body : cases) {
+    std::string expected = "Invalid value ";
+    expected += body.substr(body.find("= ") + 2);
+    expected += " for property ";
+    expected += body.substr(0, body.find(' '));
+    expected += " of TProbeForm: outside 0..8192";
+    EXPECT_EQ(ReadError(ObjectTextToBinary("object FormX: TProbeForm\n  " + body + "\nend\n")), expected) << body;
+  }
+}
+
+TEST_F(ErrorTest, TheLimitsThemselvesRead) {
+  TProbeForm form(nullptr);
+  ReadComponent(ObjectTextToBinary("object FormX: TProbeForm\n  ClientWidth = 8192\n  ClientHeight = 1\n"
+                                   "  object P: TProbe\n    Left = -16777216\n    Count = -2147483648\n"
+                                   "    Big = 9223372036854775807\n"
+                                   "    Face = 4294967295\n    Width = 8192\n    CaptionFont.Charset = 255\n"
+                                   "    Amount = -9223372036854775808\n  end\nend\n"),
+                form);
+  EXPECT_EQ(form.ClientWidth(), 8192);
+  auto& probe = dynamic_cast<TProbe&>(*form.FindComponent("P"));
+  EXPECT_EQ(probe.Count(), -2147483647 - 1);
+  EXPECT_EQ(probe.Big, INT64_MAX);
+  EXPECT_EQ(probe.Face, static_cast<TColor>(0xFFFFFFFF));
+  EXPECT_EQ(probe.Width(), 8192);
+  EXPECT_EQ(probe.Left(), -16777216);
+  EXPECT_EQ(probe.CaptionFont.Charset(), 255);
+  EXPECT_EQ(probe.Amount, INT64_MIN);
+}
+
 TEST_F(ErrorTest, EveryTruncationIsAReadErrorWithItsOffset) {
   const auto whole = ObjectTextToBinary(Layout("    Count = 70000\n    Payload = {0102}\n    Text = 'abc'"));
   for (std::size_t n = 0; n < whole.size(); ++n) {
