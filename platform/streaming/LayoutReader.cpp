@@ -215,22 +215,34 @@ void TLayoutReader::ReadProperty(TComponent& component, const std::string& name)
     ReadDefinedProperty(component, name);
     return;
   }
-  const TLayoutValue value = ReadLayoutValue(in_);
-  Apply(component, *prop, value);
+  Apply(component, *prop, ReadValue());
+}
+
+TLayoutValue TLayoutReader::ReadValue() {
+  // No property takes a list, and a set is read by SetBits: of those only the
+  // kind is taken here, and every property that is not a set refuses them.
+  const auto kind = static_cast<TValueKind>(in_.PeekByte());
+  if (kind != TValueKind::List && kind != TValueKind::Set) return ReadLayoutValue(in_);
+  TLayoutValue unread;
+  unread.Kind = kind;
+  return unread;
 }
 
 void TLayoutReader::ReadDefinedProperty(TComponent& component, const std::string& name) {
-  const TLayoutValue value = ReadLayoutValue(in_);
+  const TLayoutValue value = ReadValue();
   TReadFiler filer(name, value, component.ClassName());
   component.DefineProperties(filer);
   if (!filer.Handled()) NoSuchProperty(component, name);
+  // A read function that took no value must not leave a list or a set unread.
+  if (value.Kind == TValueKind::List || value.Kind == TValueKind::Set)
+    ThrowWrongValueKind(name, component.ClassName(), "a single value", value);
 }
 
 void TLayoutReader::ReadFontPart(TComponent& component, const TPropInfo& prop, const std::string& part,
                                  const std::string& fullName) {
   TFont* font = prop.GetFont ? prop.GetFont(component) : nullptr;
   if (!font) NoSuchProperty(component, fullName);
-  const TLayoutValue v = ReadLayoutValue(in_);
+  const TLayoutValue v = ReadValue();
   const std::string& cls = component.ClassName();
   auto integer = [&](const std::vector<std::pair<std::string, std::int64_t>>& idents, std::int64_t min,
                      std::int64_t max) -> std::int64_t {
@@ -271,14 +283,15 @@ void TLayoutReader::ReadFontPart(TComponent& component, const TPropInfo& prop, c
 
 std::int64_t TLayoutReader::SetBits(TComponent& component, const TPropInfo& prop, const TLayoutValue& v) {
   if (v.Kind != TValueKind::Set) ThrowWrongValueKind(prop.Name, component.ClassName(), "a set", v);
+  in_.ReadByte();  // the set's kind, left unread by ReadValue
   std::uint64_t bits = 0;
-  for (const std::string& element : v.Elements) {
+  ReadSetElements(in_, [&](const std::string& element) {
     auto it =
         std::find_if(prop.Names.begin(), prop.Names.end(), [&](const std::string& n) { return SameText(n, element); });
     if (it == prop.Names.end() || it - prop.Names.begin() >= 64)
       throw EReadError("Invalid value " + element + " in set property " + prop.Name + " of " + component.ClassName());
     bits |= std::uint64_t{1} << (it - prop.Names.begin());
-  }
+  });
   return static_cast<std::int64_t>(bits);
 }
 

@@ -16,6 +16,8 @@ class TLayoutReader {
  public:
   TLayoutReader(std::span<const std::uint8_t> bytes, TComponent& root) : in_(bytes), root_(root) {}
   // Reads the whole layout; on failure frees what it created and rethrows.
+  // It keeps no more than a value at a time: a list is refused at its kind
+  // byte, and a set's elements are looked up as they are read.
   void Read();
 
  private:
@@ -27,6 +29,7 @@ class TLayoutReader {
   void ReadProperty(TComponent& component, const std::string& name);
   void ReadFontPart(TComponent& component, const TPropInfo& prop, const std::string& part, const std::string& fullName);
   void ReadDefinedProperty(TComponent& component, const std::string& name);
+  TLayoutValue ReadValue();
   void Apply(TComponent& component, const TPropInfo& prop, const TLayoutValue& value);
   void ApplyEvent(TComponent& component, const TPropInfo& prop, const TLayoutValue& value);
   std::int64_t SetBits(TComponent& component, const TPropInfo& prop, const TLayoutValue& value);

@@ -72,7 +72,7 @@ std::string FormatBinary(const std::string& bytes, int level) {
   return out + "}";
 }
 
-std::string FormatValue(const TLayoutValue& v, int level) {
+std::string FormatScalar(const TLayoutValue& v, int level) {
   switch (v.Kind) {
     case TValueKind::Int8:
     case TValueKind::Int16:
@@ -86,26 +86,50 @@ std::string FormatValue(const TLayoutValue& v, int level) {
     case TValueKind::False: return "False";
     case TValueKind::True: return "True";
     case TValueKind::Binary: return FormatBinary(v.Text, level);
-    case TValueKind::Set: {
-      std::string out = "[";
-      for (std::size_t i = 0; i < v.Elements.size(); ++i) {
-        if (i) out += ", ";
-        out += v.Elements[i];
-      }
-      return out + "]";
-    }
-    case TValueKind::List: {
-      std::string out = "(";
-      for (const TLayoutValue& item : v.Items) {
-        out += '\n';
-        out += Indent(level + 1);
-        out += FormatValue(item, level + 1);
-      }
-      return out + ")";
-    }
+    case TValueKind::Set:
+    case TValueKind::List:
     case TValueKind::Null: break;
   }
   return {};
+}
+
+// The text is written as the value is read, lists and sets item by item, so a
+// value costs no more than its text; that text may not outgrow what the layout
+// compiler reads back.
+void CheckTextSize(const TByteReader& in, const std::string& out) {
+  if (out.size() > kMaxLayoutFileBytes)
+    throw EReadError("Stream read error: the text form grows beyond " + std::to_string(kMaxLayoutFileBytes) +
+                     " bytes at offset " + std::to_string(in.Offset()));
+}
+
+void FormatValue(TByteReader& in, std::string& out, int level, int depth) {
+  const auto kind = static_cast<TValueKind>(in.PeekByte());
+  if (kind == TValueKind::Set) {
+    in.ReadByte();
+    out += '[';
+    bool first = true;
+    ReadSetElements(in, [&](const std::string& element) {
+      if (!first) out += ", ";
+      first = false;
+      out += element;
+      CheckTextSize(in, out);
+    });
+    out += ']';
+  } else if (kind == TValueKind::List) {
+    in.ReadByte();
+    CheckListDepth(in, depth);
+    out += '(';
+    while (in.PeekByte() != 0) {
+      out += '\n';
+      out += Indent(level + 1);
+      FormatValue(in, out, level + 1, depth + 1);
+    }
+    in.ReadByte();
+    out += ')';
+  } else {
+    out += FormatScalar(ReadLayoutValue(in, depth), level);
+  }
+  CheckTextSize(in, out);
 }
 
 void ObjectToText(TByteReader& in, std::string& out, int level) {
@@ -115,9 +139,11 @@ void ObjectToText(TByteReader& in, std::string& out, int level) {
   const std::string name = in.ReadShortString();
   out += Indent(level) + "object " + (name.empty() ? className : name + ": " + className) + "\n";
   while (in.PeekByte() != 0) {
-    const std::string prop = in.ReadShortString();
-    const TLayoutValue value = ReadLayoutValue(in);
-    out += Indent(level + 1) + prop + " = " + FormatValue(value, level + 1) + "\n";
+    out += Indent(level + 1);
+    out += in.ReadShortString();
+    out += " = ";
+    FormatValue(in, out, level + 1, 0);
+    out += '\n';
   }
   in.ReadByte();
   while (in.PeekByte() != 0) ObjectToText(in, out, level + 1);
@@ -219,7 +245,7 @@ class TTextParser {
       }
       Expect('=');
       out_.WriteShortString(word);
-      WriteLayoutValue(out_, Value(0));
+      Value(0);
     }
   }
 
@@ -233,11 +259,16 @@ class TTextParser {
     out_.WriteByte(0);
   }
 
-  TLayoutValue Value(int depth) {
+  // Writes the value as it is read: lists and sets item by item.
+  void Value(int depth) {
     if (depth >= kMaxLayoutNesting) Fail("lists nested too deeply");
     const char c = Peek();
     if (c == '[') return SetValue();
     if (c == '(') return ListValue(depth);
+    WriteLayoutValue(out_, ScalarValue(c));
+  }
+
+  TLayoutValue ScalarValue(char c) {
     if (c == '{') return BinaryValue();
     if (c == '\'' || c == '#') return StringValue();
     if (c == '-' || c == '+' || std::isdigit(static_cast<unsigned char>(c))) return NumberValue();
@@ -261,33 +292,29 @@ class TTextParser {
     return v;
   }
 
-  TLayoutValue SetValue() {
-    TLayoutValue v;
-    v.Kind = TValueKind::Set;
+  void SetValue() {
     Expect('[');
-    if (Peek() == ']') {
-      ++pos_;
-      return v;
-    }
-    for (;;) {
-      v.Elements.push_back(Name("a set element"));
-      if (Peek() == ']') break;
-      Expect(',');
+    out_.WriteKind(TValueKind::Set);
+    if (Peek() != ']') {
+      for (;;) {
+        out_.WriteShortString(Name("a set element"));
+        if (Peek() == ']') break;
+        Expect(',');
+      }
     }
     ++pos_;
-    return v;
+    out_.WriteByte(0);
   }
 
-  TLayoutValue ListValue(int depth) {
-    TLayoutValue v;
-    v.Kind = TValueKind::List;
+  void ListValue(int depth) {
     Expect('(');
+    out_.WriteKind(TValueKind::List);
     while (Peek() != ')') {
       if (pos_ >= text_.size()) Fail("expected ')'");
-      v.Items.push_back(Value(depth + 1));
+      Value(depth + 1);
     }
     ++pos_;
-    return v;
+    out_.WriteByte(0);
   }
 
   static int HexDigit(char c) {

@@ -20,6 +20,10 @@
 #include <string_view>
 #include <vector>
 
+// The largest layout file, text or binary, that the tools read; the table's
+// layout with its stored pictures is under 0.5 MB.
+inline constexpr std::size_t kMaxLayoutFileBytes = 64 << 20;
+
 // Raises EReadError naming the line and what was expected.
 std::vector<std::uint8_t> ObjectTextToBinary(std::string_view text);
 // Raises EReadError for a stream that is not a well-formed binary layout.

@@ -54,17 +54,21 @@ bool TLayoutValue::IsString() const {
   return Kind == TValueKind::String || Kind == TValueKind::LString || Kind == TValueKind::Utf8String;
 }
 
-namespace {
-
-void ReadList(TByteReader& in, TLayoutValue& v, int depth) {
+void CheckListDepth(const TByteReader& in, int depth) {
   if (depth >= kMaxLayoutNesting)
     throw EReadError("Stream read error: lists nested too deeply at offset " + std::to_string(in.Offset()));
-  while (in.PeekByte() != 0) v.Items.push_back(ReadLayoutValue(in, depth + 1));
-  in.ReadByte();
 }
 
-void ReadSet(TByteReader& in, TLayoutValue& v) {
-  for (std::string e = in.ReadShortString(); !e.empty(); e = in.ReadShortString()) v.Elements.push_back(std::move(e));
+void ReadSetElements(TByteReader& in, const std::function<void(const std::string&)>& element) {
+  for (std::string e = in.ReadShortString(); !e.empty(); e = in.ReadShortString()) element(e);
+}
+
+namespace {
+
+void SkipList(TByteReader& in, int depth) {
+  CheckListDepth(in, depth);
+  while (in.PeekByte() != 0) ReadLayoutValue(in, depth + 1);
+  in.ReadByte();
 }
 
 }  // namespace
@@ -78,7 +82,7 @@ TLayoutValue ReadLayoutValue(TByteReader& in, int depth) {
   TLayoutValue v;
   v.Kind = static_cast<TValueKind>(byte);
   switch (v.Kind) {
-    case TValueKind::List: ReadList(in, v, depth); break;
+    case TValueKind::List: SkipList(in, depth); break;
     case TValueKind::Int8: v.Integer = in.ReadInt8(); break;
     case TValueKind::Int16: v.Integer = in.ReadInt16(); break;
     case TValueKind::Int32: v.Integer = in.ReadInt32(); break;
@@ -89,7 +93,7 @@ TLayoutValue ReadLayoutValue(TByteReader& in, int depth) {
     case TValueKind::LString:
     case TValueKind::Utf8String:
     case TValueKind::Binary: v.Text = in.ReadString(in.ReadCount()); break;
-    case TValueKind::Set: ReadSet(in, v); break;
+    case TValueKind::Set: ReadSetElements(in, [](const std::string&) {}); break;
     case TValueKind::False:
     case TValueKind::True:
     case TValueKind::Null: break;
@@ -101,10 +105,7 @@ void WriteLayoutValue(TByteWriter& out, const TLayoutValue& v) {
   const auto* text = reinterpret_cast<const std::uint8_t*>(v.Text.data());
   switch (v.Kind) {
     case TValueKind::List:
-      out.WriteKind(TValueKind::List);
-      for (const TLayoutValue& item : v.Items) WriteLayoutValue(out, item);
-      out.WriteByte(0);
-      break;
+    case TValueKind::Set: throw EInvalidOperation("A " + ValueKindName(v.Kind) + " is written item by item");
     case TValueKind::Int8:
     case TValueKind::Int16:
     case TValueKind::Int32:
@@ -115,7 +116,6 @@ void WriteLayoutValue(TByteWriter& out, const TLayoutValue& v) {
     case TValueKind::Utf8String: out.WriteStringValue(v.Text); break;
     case TValueKind::Ident: out.WriteIdentValue(v.Text); break;
     case TValueKind::Binary: out.WriteBinaryValue(std::span(text, v.Text.size())); break;
-    case TValueKind::Set: out.WriteSetValue(v.Elements); break;
     case TValueKind::False:
     case TValueKind::True: out.WriteKind(v.Kind); break;
     case TValueKind::Null: out.WriteByte(0); break;

@@ -5,6 +5,7 @@
 
 #include "Probe.h"
 #include "core/SysUtils.h"
+#include "streaming/ByteWriter.h"
 #include "streaming/Layout.h"
 
 namespace {
@@ -178,6 +179,41 @@ TEST_F(ErrorTest, HugeCountsAreRefusedBeforeAnythingIsAllocated) {
   const std::size_t count = static_cast<std::size_t>(it - bytes.begin()) + name.size() + 1;
   for (int i = 0; i < 4; ++i) bytes[count + static_cast<std::size_t>(i)] = 0xFF;
   EXPECT_EQ(ReadError(bytes), "Stream read error: truncated at offset " + std::to_string(count + 4));
+}
+
+// No property takes a list, and only a set property a set: either is refused
+// at its kind byte. The values here have no end, so reading their items first
+// would end in a truncation error instead, after a million items.
+TEST_F(ErrorTest, AListOrASetIsRefusedBeforeItsItemsAreRead) {
+  struct Case {
+    std::string property;
+    std::uint8_t kind;
+    std::uint8_t item;
+    std::string message;
+  };
+  const Case cases[] = {
+      {"Count", 1, 8, "Invalid value for property Count of TProbe: expected an integer, found list"},
+      {"Count", 11, 1, "Invalid value for property Count of TProbe: expected an integer, found set"},
+      {"Text", 1, 1, "Invalid value for property Text of TProbe: expected a string, found list"},
+      {"Secret", 1, 8, "Invalid value for property Secret of TProbe: expected a boolean, found list"},
+      {"Payload", 11, 1, "Invalid value for property Payload of TProbe: expected binary data, found set"},
+      {"CaptionFont.Height", 1, 8,
+       "Invalid value for property CaptionFont.Height of TProbe: expected an integer, found list"},
+      {"CaptionFont.Style", 1, 8, "Invalid value for property CaptionFont.Style of TProbe: expected a set, found list"},
+  };
+  for (const Case& c : cases) {
+    TByteWriter out;
+    out.WriteSignature();
+    out.WriteShortString("TProbeForm");
+    out.WriteShortString("FormX");
+    out.WriteByte(0);
+    out.WriteShortString("TProbe");
+    out.WriteShortString("Bad");
+    out.WriteShortString(c.property);
+    out.WriteByte(c.kind);
+    for (int i = 0; i < 1'000'000; ++i) out.WriteByte(c.item);  // False, or a set element's length
+    EXPECT_EQ(ReadError(out.Take()), c.message) << c.property;
+  }
 }
 
 TEST_F(ErrorTest, AnErrorInLoadedStillFreesEverything) {

@@ -83,4 +83,25 @@ TEST(TextForm, BinaryErrorsAreReadErrors) {
   EXPECT_THROW(ObjectBinaryToText(deep), EReadError);
 }
 
+// A text form the layout compiler could not read back is refused as it grows:
+// 600 KB of values nested 63 lists deep would take 80 MB of indented text.
+TEST(TextForm, TextLargerThanALayoutFileIsRefused) {
+  std::vector<std::uint8_t> deep{'T', 'P', 'F', '0', 1, 'A', 0, 1, 'X'};
+  deep.insert(deep.end(), 63, 1);
+  deep.insert(deep.end(), 600'000, 8);
+  deep.insert(deep.end(), 63 + 2, 0);
+  try {
+    ObjectBinaryToText(deep);
+    ADD_FAILURE() << "no error";
+  } catch (const EReadError& e) {
+    EXPECT_EQ(e.Message().rfind("Stream read error: the text form grows beyond 67108864 bytes at offset ", 0), 0u)
+        << e.Message();
+  }
+  // The same layout nested less deeply is small enough.
+  std::vector<std::uint8_t> shallow{'T', 'P', 'F', '0', 1, 'A', 0, 1, 'X', 1};
+  shallow.insert(shallow.end(), 600'000, 8);
+  shallow.insert(shallow.end(), 3, 0);
+  EXPECT_LT(ObjectBinaryToText(shallow).size(), std::size_t{kMaxLayoutFileBytes});
+}
+
 }  // namespace
