@@ -43,11 +43,15 @@ struct TShadePair {
   std::uint32_t Down = 0;
 };
 
+// round(c x k), held to -256..256: any change beyond that clamps to 0 or 255
+// all the same, and a huge or infinite k then cannot overflow c + change.
+std::int64_t Change(int c, double k) { return std::clamp<std::int64_t>(RoundHalfEven(c * k), -256, 256); }
+
 TShadePair AttenuatePair(int r, int g, int b, double k) {
-  const std::int64_t qr = RoundHalfEven(r * k);
+  const std::int64_t qr = Change(r, k);
   // Faces are mostly greys or pure colours: equal components share one rounding.
-  const std::int64_t qg = g == r ? qr : RoundHalfEven(g * k);
-  const std::int64_t qb = b == r ? qr : (b == g ? qg : RoundHalfEven(b * k));
+  const std::int64_t qg = g == r ? qr : Change(g, k);
+  const std::int64_t qb = b == r ? qr : (b == g ? qg : Change(b, k));
   return {static_cast<std::uint32_t>(RGB(Clamp255(r + qr), Clamp255(g + qg), Clamp255(b + qb))),
           static_cast<std::uint32_t>(RGB(Clamp255(r - qr), Clamp255(g - qg), Clamp255(b - qb)))};
 }
@@ -121,19 +125,43 @@ TRingWrites WritesOf(const TRingGeometry& g, std::int64_t i, std::int64_t j) {
   return w;
 }
 
+// The offsets (i, j) of which at least one write can land in a picture of
+// w x h: the others write only outside it, so the stamps skip them. This bounds
+// the work of a brush wider than the picture by the picture's size.
+struct TOffsets {
+  std::int64_t MinI = 0;
+  std::int64_t MaxI = 0;
+  std::int64_t MinJ = 0;
+  std::int64_t MaxJ = 0;
+};
+
+TOffsets LandingOffsets(const TRingGeometry& g, int w, int h) {
+  // Column Ceiling(Cx + i) is inside for i in (-1 - Cx, w - 1 - Cx], column
+  // Floor(Cx - i) for i in (Cx - w, Cx]; the rows likewise. One spare each way.
+  return {Floor(std::min(-1 - g.Cx, g.Cx - w)) - 1, Ceiling(std::max(w - 1 - g.Cx, g.Cx)) + 1,
+          Floor(std::min(g.Cy - h + 1, -g.Cy)) - 1, Ceiling(std::max(g.Cy + 1, h - g.Cy)) + 1};
+}
+
 // Neighbouring stamps share most of their offsets, and an offset always writes
 // the same four pixels with the same greys; they are worked out once per ring.
 // The writes themselves all happen, in order, since a repeated offset may
-// overwrite what another offset wrote in between.
+// overwrite what another offset wrote in between. The cache covers the offsets
+// the stamps reach and that can land, up to a bound; beyond it each is worked
+// out again, with the same result.
 class TRingWriteCache {
  public:
-  TRingWriteCache(const TRingGeometry& g, double rx, double ry) : g_(g) {
-    const int rb = g.BrushRadius;
-    minI_ = -rb - 1;
-    minJ_ = -rb - 1;
-    width_ = static_cast<int>(std::ceil(std::max(rx, 0.0))) + 2 * rb + 4;
-    height_ = static_cast<int>(std::ceil(std::max(ry, 0.0))) + 2 * rb + 4;
-    entries_.resize(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_));
+  static constexpr std::int64_t kMaxEntries = 1 << 20;
+
+  TRingWriteCache(const TRingGeometry& g, double rx, double ry, const TOffsets& landing) : g_(g) {
+    const std::int64_t rb = g.BrushRadius;
+    minI_ = std::max(-rb - 1, landing.MinI);
+    minJ_ = std::max(-rb - 1, landing.MinJ);
+    const std::int64_t maxI = std::min(Ceiling(std::max(rx, 0.0)) + rb + 2, landing.MaxI);
+    const std::int64_t maxJ = std::min(Ceiling(std::max(ry, 0.0)) + rb + 2, landing.MaxJ);
+    width_ = std::max<std::int64_t>(maxI - minI_ + 1, 0);
+    height_ = std::max<std::int64_t>(maxJ - minJ_ + 1, 0);
+    if (width_ * height_ > kMaxEntries) width_ = height_ = 0;
+    entries_.resize(static_cast<std::size_t>(width_ * height_));
   }
 
   const TRingWrites& At(std::int64_t i, std::int64_t j) {
@@ -150,19 +178,22 @@ class TRingWriteCache {
 
  private:
   const TRingGeometry& g_;
-  int minI_ = 0;
-  int minJ_ = 0;
-  int width_ = 0;
-  int height_ = 0;
+  std::int64_t minI_ = 0;
+  std::int64_t minJ_ = 0;
+  std::int64_t width_ = 0;
+  std::int64_t height_ = 0;
   std::vector<std::optional<TRingWrites>> entries_;
   TRingWrites spare_;
 };
 
 // One brush stamp: a square of offsets around a path point, each written to
 // the four mirrored quadrants. The offset (0, 0) has no normal and writes nothing.
-void Stamp(TBitmap& picture, TRingWriteCache& cache, int rb, std::int64_t px, std::int64_t py) {
-  for (std::int64_t j = py - rb; j <= py + rb; ++j) {
-    for (std::int64_t i = px - rb; i <= px + rb; ++i) {
+void Stamp(TBitmap& picture, TRingWriteCache& cache, const TOffsets& landing, std::int64_t rb, std::int64_t px,
+           std::int64_t py) {
+  const std::int64_t lastJ = std::min(py + rb, landing.MaxJ);
+  const std::int64_t lastI = std::min(px + rb, landing.MaxI);
+  for (std::int64_t j = std::max(py - rb, landing.MinJ); j <= lastJ; ++j) {
+    for (std::int64_t i = std::max(px - rb, landing.MinI); i <= lastI; ++i) {
       if (i == 0 && j == 0) continue;
       const TRingWrites& w = cache.At(i, j);
       for (int k = 0; k < 4; ++k) Put(picture, w.X[k], w.Y[k], w.Grey[k]);
@@ -212,8 +243,8 @@ class TFacePass {
         cell_(GlyphCellOf(a)),
         hw_(a.Width * 0.5),
         hh_(a.Height * 0.5),
-        fw_(a.Width - a.BevelWidth * ringCount),
-        lastRow_(Floor((a.Height - a.BevelWidth * ringCount) * 0.5)),
+        fw_(a.Width - static_cast<double>(a.BevelWidth) * ringCount),
+        lastRow_(Floor((a.Height - static_cast<double>(a.BevelWidth) * ringCount) * 0.5)),
         red_(GetRValue(a.FaceColor)),
         green_(GetGValue(a.FaceColor)),
         blue_(GetBValue(a.FaceColor)) {}
@@ -321,6 +352,16 @@ struct TWork {
             SecondRing ? &**SecondRing : nullptr};
   }
 };
+
+// The appearance as it is drawn. A bevel wider than the button's larger side
+// covers the whole button with rings; it is drawn as one of that width (either
+// sign), so no step works with widths and brushes far beyond the pictures.
+THemisphereAppearance Drawable(const THemisphereAppearance& a) {
+  THemisphereAppearance drawn = a;
+  const int side = std::max(a.Width, a.Height);
+  drawn.BevelWidth = std::clamp(a.BevelWidth, -side, side);
+  return drawn;
+}
 
 void DrawDisksAndMask(const THemisphereAppearance& a, TWork& work, TBitmap& mask) {
   const int w = a.Width;
@@ -439,9 +480,10 @@ void DrawBevelRing(TBitmap& picture, int x1, int y1, int x2, int y2, int width, 
   g.Cy = y1 + ry;
   g.Sign = raised ? 1.0 : -1.0;
 
-  TRingWriteCache cache(g, rx, ry);
+  const TOffsets landing = LandingOffsets(g, picture.Width(), picture.Height());
+  TRingWriteCache cache(g, rx, ry, landing);
   const auto stamp = [&](double x, double y) {
-    Stamp(picture, cache, g.BrushRadius, RoundHalfEven(x), RoundHalfEven(y));
+    Stamp(picture, cache, landing, g.BrushRadius, RoundHalfEven(x), RoundHalfEven(y));
   };
 
   // Midpoint ellipse walk over the first quadrant, in doubles.
@@ -482,8 +524,10 @@ TPoint HemisphereCaptionOrigin(int w, int h, int tw, int th) {
 
 int HemisphereWorkPicturesAlive() { return TWorkPicture::Alive(); }
 
-void BuildHemisphereImages(const THemisphereAppearance& a, TBitmap& upImage, TBitmap& downImage, TBitmap& mask) {
-  if (a.Width < 2 || a.Height < 2) return;
+void BuildHemisphereImages(const THemisphereAppearance& appearance, TBitmap& upImage, TBitmap& downImage,
+                           TBitmap& mask) {
+  if (appearance.Width < 2 || appearance.Height < 2) return;
+  const THemisphereAppearance a = Drawable(appearance);
   TWork work(a.Width, a.Height);
   const auto after = [&a, &work](int step) {
     if (a.AfterStep) a.AfterStep(step, work.View());

@@ -399,3 +399,37 @@ TEST_F(LayoutTest, AStoredPictureThatIsNoBitmapFailsTheRead) {
   EXPECT_THROW(ReadComponent(ObjectTextToBinary(text), copy), Exception);
   EXPECT_EQ(copy.FindComponent("HemBtnDeal"), nullptr);
 }
+
+// A layout may hold any width and strength its types allow; the button reads
+// them and builds its pictures at its own size. Values its types cannot hold
+// are read errors.
+TEST_F(LayoutTest, ExtremeSettingsReadAndBuildAtTheButtonsSize) {
+  DealButton();
+  const std::string text = ObjectBinaryToText(WriteComponent(form_));
+  const auto with = [&text](const std::string& property, const std::string& value) {
+    std::string changed = text;
+    const std::size_t from = changed.find("    " + property + " = ");
+    const std::size_t to = changed.find('\n', from);
+    changed.replace(from, to - from, "    " + property + " = " + value);
+    return ObjectTextToBinary(changed);
+  };
+  const std::pair<std::string, std::string> readable[] = {
+      {"BevelWidth", "2147483647"}, {"AttenControl", "Inf"}, {"AttenControl", "-Inf"}, {"AttenControl", "NaN"}};
+  for (const auto& [property, value] : readable) {
+    TForm copy(nullptr);
+    Prepare(copy);
+    ReadComponent(with(property, value), copy);
+    THemisphereButton& read = In(copy, "HemBtnDeal");
+    read.RebuildImages();
+    EXPECT_EQ(read.ImageOut().Width(), 58) << property << " " << value;
+    EXPECT_EQ(read.ImageIn().Height(), 56) << property << " " << value;
+  }
+  const std::pair<std::string, std::string> refused[] = {
+      {"BevelWidth", "4294967298"}, {"Width", "8193"}, {"Height", "-56"}, {"GlyphIndex", "-2147483649"}};
+  for (const auto& [property, value] : refused) {
+    TForm copy(nullptr);
+    Prepare(copy);
+    EXPECT_THROW(ReadComponent(with(property, value), copy), EReadError) << property << " " << value;
+    EXPECT_EQ(copy.ComponentCount(), 0) << property;
+  }
+}

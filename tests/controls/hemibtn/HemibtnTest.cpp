@@ -443,6 +443,23 @@ TEST_F(ButtonTest, HitTestIsTheEllipseInsideTheBevels) {
   EXPECT_TRUE(b.HitTest(6, 20));
 }
 
+// Any width the writer takes, up to the largest int, builds pictures of the
+// button's size; past the button's larger side they no longer change, and a
+// press still finds no face inside such bevels.
+TEST_F(ButtonTest, ABevelFarWiderThanTheButtonBuildsAtTheButtonsSize) {
+  THemisphereButton& b = AddButton(10, 10, 58, 56);
+  b.SetBevelInner(hbRaised);
+  b.SetBevelWidth(58);
+  const std::vector<std::uint32_t> widest = PixelsOf(b.ImageOut());
+  for (int width : {59, 40000, 2147483647}) {
+    b.SetBevelWidth(width);
+    EXPECT_EQ(b.ImageOut().Width(), 58) << width;
+    EXPECT_EQ(b.ImageMask().Height(), 56) << width;
+    EXPECT_EQ(PixelsOf(b.ImageOut()), widest) << width;
+    EXPECT_FALSE(b.HitTest(29, 28)) << width;
+  }
+}
+
 // ---------------------------------------------------------------------------
 // [SECTION] Paint
 

@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <limits>
 #include <map>
 #include <memory>
 #include <stdexcept>
@@ -446,6 +447,32 @@ TEST(HemisphereShading, NegativeAttenControlSwapsUpAndDown) {
   EXPECT_EQ(PixelsOf(reversed->Mask), PixelsOf(normal->Mask));
 }
 
+// Shading of any strength clamps each component at 0 or 255: an infinite or
+// huge AttenControl lights the up face fully where the light falls and darkens
+// it fully away from it (the down face the other way round), and NaN shades nothing.
+TEST(HemisphereShading, AttenControlOfAnySizeClampsTheFace) {
+  struct TCase {
+    double Atten;
+    TColor LitUp;
+    TColor LitDown;
+  };
+  constexpr double kInf = std::numeric_limits<double>::infinity();
+  const TCase cases[] = {{kInf, clWhite, clBlack},
+                         {1e300, clWhite, clBlack},
+                         {-kInf, clBlack, clWhite},
+                         {std::numeric_limits<double>::quiet_NaN(), clGray, clGray}};
+  for (const TCase& c : cases) {
+    THemisphereAppearance a = Appearance(58, 56);
+    a.AttenControl = c.Atten;
+    auto img = Build(a);
+    // (15, 14) faces the light, (43, 42) faces away from it.
+    EXPECT_EQ(img->Up.GetPixel(15, 14), c.LitUp) << c.Atten;
+    EXPECT_EQ(img->Down.GetPixel(15, 14), c.LitDown) << c.Atten;
+    EXPECT_EQ(img->Up.GetPixel(43, 42), c.LitDown) << c.Atten;
+    EXPECT_EQ(img->Down.GetPixel(43, 42), c.LitUp) << c.Atten;
+  }
+}
+
 // ---------------------------------------------------------------------------
 // [SECTION] Caption
 
@@ -729,6 +756,35 @@ TEST(HemisphereGuard, SizesBelowTwoLeaveThePicturesUntouched) {
   // Two pixels is enough to build.
   auto small = Build(Appearance(2, 2));
   EXPECT_EQ(small->Mask.Width(), 2);
+}
+
+// A bevel wider than the button covers it with rings whatever its width: it
+// is drawn as one as wide as the button's larger side, at once and in no more
+// memory than the pictures take, rather than with a brush of its own width.
+TEST(HemisphereGuard, ABevelWiderThanTheButtonIsDrawnAsWideAsItsLargerSide) {
+  struct TCase {
+    int W;
+    int H;
+    THemisphereBevel Inner;
+  };
+  constexpr int kLimit = std::numeric_limits<int>::max();
+  for (const TCase& c : {TCase{25, 25, hbNone}, TCase{58, 56, hbRaised}, TCase{12, 40, hbLowered}}) {
+    THemisphereAppearance a = Appearance(c.W, c.H);
+    a.BevelInner = c.Inner;
+    a.BorderStyle = bsSingle;
+    const int side = std::max(c.W, c.H);
+    for (int sign : {1, -1}) {
+      a.BevelWidth = sign * side;
+      auto widest = Build(a);
+      for (int width : {side + 1, 1000, 100000, kLimit}) {
+        a.BevelWidth = sign * width;
+        auto img = Build(a);
+        EXPECT_EQ(PixelsOf(img->Up), PixelsOf(widest->Up)) << c.W << "x" << c.H << " " << a.BevelWidth;
+        EXPECT_EQ(PixelsOf(img->Down), PixelsOf(widest->Down)) << c.W << "x" << c.H << " " << a.BevelWidth;
+        EXPECT_EQ(PixelsOf(img->Mask), PixelsOf(widest->Mask)) << c.W << "x" << c.H << " " << a.BevelWidth;
+      }
+    }
+  }
 }
 
 TEST(HemisphereGuard, WorkPicturesAreReleasedWhenAStepFails) {
