@@ -169,7 +169,12 @@ void TALScrollingText::BuildTextBitmap() {
   canvas.Font.SetAntialiased(false);
   const int textWidth = canvas.TextWidth(FText);
   const int textHeight = canvas.TextHeight(FText);
-  FTextBitmap->SetSize(textWidth + 2 * w, h);
+  // A text of any length would make a stencil of any size: it stays within what a picture may be.
+  const std::int64_t stencilWidth = std::int64_t{textWidth} + 2 * std::int64_t{w};
+  if (stencilWidth > kMaxPictureSide)
+    throw ERangeError("The ticker's text and panel need a picture " + IntToStr(stencilWidth) +
+                      " pixels wide, more than " + IntToStr(kMaxPictureSide));
+  FTextBitmap->SetSize(static_cast<int>(stencilWidth), h);
   canvas.Brush.Color = FBackgroundColor;
   canvas.Brush.Style = bsSolid;
   canvas.FillRect({0, 0, FTextBitmap->Width(), h});

@@ -120,6 +120,10 @@ void TBitmap::Replace(int width, int height, std::vector<std::uint32_t> pixels, 
 
 void TBitmap::LoadFromBytes(std::span<const std::uint8_t> bytes) {
   TDecodedBitmap decoded = DecodeBmpFile(bytes);
+  if (decoded.Width > kMaxPictureSide || decoded.Height > kMaxPictureSide)
+    throw EInvalidGraphic("a picture of " + std::to_string(decoded.Width) + " x " + std::to_string(decoded.Height) +
+                          " is larger than " + std::to_string(kMaxPictureSide) + " x " +
+                          std::to_string(kMaxPictureSide));
   Replace(decoded.Width, decoded.Height, std::move(decoded.Pixels), FormatForDepth(decoded.BitsPerPixel));
 }
 

@@ -66,8 +66,9 @@ class TBitmap {
   // Same size, pixels, format and transparency settings as the source.
   void Assign(const TBitmap& source);
 
-  // A complete BMP file ("BM" header). Loading replaces size and every pixel,
-  // or raises EInvalidGraphic and leaves the bitmap as it was.
+  // A complete BMP file ("BM" header) of at most kMaxPictureSide each way.
+  // Loading replaces size and every pixel, or raises EInvalidGraphic and leaves
+  // the bitmap as it was.
   void LoadFromBytes(std::span<const std::uint8_t> bytes);
   void LoadFromStream(std::istream& in);  // reads to the end of the stream
   void LoadFromFile(const std::string& path);

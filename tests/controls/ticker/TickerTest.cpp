@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "core/SysUtils.h"
 #include "ticker/ALScrollingText.h"
 #include "ui/Form.h"
 #include "ui/Timer.h"
@@ -386,6 +387,25 @@ TEST_F(TickerTest, AWiderTextKeepsThePosition) {
   const int pos = ticker->ScrollPos();
   ticker->SetText("A much longer text than before");
   EXPECT_EQ(ticker->ScrollPos(), pos);
+}
+
+// The stencil is the text's width plus twice the panel's: a text of any length
+// would make a picture of any size, so one that cannot be held is refused.
+TEST_F(TickerTest, ATextTooWideForAPictureIsRefused) {
+  FinishLoading();
+  const int before = ticker->TextBitmap().Width();
+  try {
+    ticker->SetText(std::string(100000, '8'));
+    ADD_FAILURE() << "took a text " << ticker->TextBitmap().Width() << " pixels wide";
+  } catch (const ERangeError& e) {
+    EXPECT_EQ(e.Message().rfind("The ticker's text and panel need a picture ", 0), 0u) << e.Message();
+    EXPECT_NE(e.Message().find(" pixels wide, more than 8192"), std::string::npos) << e.Message();
+  }
+  EXPECT_EQ(ticker->TextBitmap().Width(), before);
+  // Text up to the limit is shown as before.
+  ticker->SetText(std::string(500, '8'));
+  EXPECT_LE(ticker->TextBitmap().Width(), 8192);
+  EXPECT_GT(ticker->TextBitmap().Width(), 2 * ticker->Width() + 500);
 }
 
 TEST_F(TickerTest, WritersRebuildOnlyOnAChange) {

@@ -92,6 +92,26 @@ TEST(BitmapFileTest, FailedLoadLeavesTheBitmapAsItWas) {
   EXPECT_EQ(target.PixelFormat(), TPixelFormat::pf24bit);
 }
 
+// A file may describe a picture the codec reads (up to 16 M pixels) but that is
+// wider or taller than any picture of ours may be.
+TEST(BitmapFileTest, APictureLargerThan8192EitherWayIsRefused) {
+  for (auto [w, h] : {std::pair{8193, 1}, std::pair{2, 8193}}) {
+    const std::vector<std::uint32_t> pixels(static_cast<std::size_t>(w) * h, 0x00123456);
+    TBitmap target(2, 2);
+    try {
+      target.LoadFromBytes(EncodeBmpFile(pixels, w, h, 24));
+      ADD_FAILURE() << w << "x" << h << " loaded";
+    } catch (const EInvalidGraphic& e) {
+      EXPECT_EQ(e.Message(), "Bitmap image is not valid: a picture of " + std::to_string(w) + " x " +
+                                 std::to_string(h) + " is larger than 8192 x 8192");
+    }
+    EXPECT_EQ(target.Width(), 2);
+  }
+  TBitmap widest;
+  widest.LoadFromBytes(EncodeBmpFile(std::vector<std::uint32_t>(std::size_t{8192} * 2, 0), 8192, 2, 24));
+  EXPECT_EQ(widest.Width(), 8192);
+}
+
 TEST(BitmapFileTest, FilesRoundTripAndMissingFilesAreClearErrors) {
   const std::string path = ::testing::TempDir() + "drawpoker-bitmap-test.bmp";
   TBitmap original;
