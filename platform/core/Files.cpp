@@ -78,6 +78,12 @@ std::optional<std::string> ReadFileBounded(const std::filesystem::path& file, st
   }
 }
 
+std::string ReadRequiredFile(const std::filesystem::path& file, std::size_t maxBytes) {
+  std::optional<std::string> bytes = ReadFileBounded(file, maxBytes);
+  if (!bytes) throw EFOpenError("Cannot open file \"" + file.string() + "\": " + std::strerror(ENOENT));
+  return std::move(*bytes);
+}
+
 void WriteFileAtomically(const std::filesystem::path& file, std::string_view bytes) {
   const std::filesystem::path folder = file.has_parent_path() ? file.parent_path() : std::filesystem::path(".");
   std::string temporary = (folder / ("." + file.filename().string() + ".XXXXXX")).string();

@@ -11,6 +11,9 @@
 // exists but cannot be read (a folder, no permission) and ERangeError when it holds
 // more than maxBytes, so an outside file never makes us allocate what it likes.
 std::optional<std::string> ReadFileBounded(const std::filesystem::path& file, std::size_t maxBytes);
+// The same for a file that must be there, such as a tool's input: EFOpenError
+// ("Cannot open file "x": No such file or directory") when it does not exist.
+std::string ReadRequiredFile(const std::filesystem::path& file, std::size_t maxBytes);
 
 // Replaces `file` with `bytes` so that a reader sees the old file or the whole new one,
 // never a part: the bytes go to a temporary file in the same folder, are flushed to the

@@ -1,6 +1,7 @@
 // BmpCodec.h: reading and writing the BMP format, checked field by field.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <span>
 #include <vector>
@@ -16,6 +17,9 @@ struct TDecodedBitmap {
 // Largest picture the reader accepts; anything larger is rejected before
 // anything is allocated.
 constexpr std::int64_t kMaxBmpPixels = std::int64_t{16} * 1024 * 1024;
+// Largest BMP file read whole: the largest picture at 32 bits, with a megabyte
+// to spare for the headers and the colour table.
+constexpr std::size_t kMaxBmpFileBytes = static_cast<std::size_t>(4 * kMaxBmpPixels) + (std::size_t{1} << 20);
 
 // A complete file starting with "BM". Raises EInvalidGraphic on anything it cannot read.
 // Palette indices beyond the colour table and pixels an RLE picture skips read as black.

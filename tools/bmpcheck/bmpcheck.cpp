@@ -5,20 +5,15 @@
 #include <cstdint>
 #include <fstream>
 #include <iostream>
-#include <iterator>
+#include <span>
 #include <string>
 #include <vector>
 
+#include "core/Files.h"
 #include "core/SysUtils.h"
 #include "graphics/BmpCodec.h"
 
 namespace {
-
-std::vector<std::uint8_t> ReadFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) throw Exception("cannot open " + path);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 void WriteFile(const std::string& path, const std::vector<std::uint8_t>& bytes) {
   std::ofstream out(path, std::ios::binary);
@@ -34,7 +29,9 @@ int main(int argc, char** argv) {
     return 2;
   }
   try {
-    const TDecodedBitmap picture = DecodeBmpFile(ReadFile(argv[1]));
+    const std::string file = ReadRequiredFile(argv[1], kMaxBmpFileBytes);
+    const TDecodedBitmap picture =
+        DecodeBmpFile(std::span(reinterpret_cast<const std::uint8_t*>(file.data()), file.size()));
     std::cout << picture.Width << 'x' << picture.Height << ' ' << picture.BitsPerPixel << '\n';
     if (argc == 3) WriteFile(argv[2], EncodeBmpFile(picture.Pixels, picture.Width, picture.Height, 24));
   } catch (const Exception& e) {

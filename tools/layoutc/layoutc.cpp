@@ -4,20 +4,14 @@
 //        layoutc --to-text IN.bin OUT.txt
 #include <fstream>
 #include <iostream>
-#include <iterator>
 #include <string>
 #include <vector>
 
+#include "core/Files.h"
 #include "core/SysUtils.h"
 #include "streaming/LayoutText.h"
 
 namespace {
-
-std::string ReadAll(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) throw Exception("cannot open " + path);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 void WriteAll(const std::string& path, const char* data, std::size_t size) {
   std::ofstream out(path, std::ios::binary | std::ios::trunc);
@@ -36,7 +30,7 @@ int main(int argc, char** argv) {
   const std::string& in = args[toText ? 1 : 0];
   const std::string& out = args[toText ? 2 : 1];
   try {
-    const std::string source = ReadAll(in);
+    const std::string source = ReadRequiredFile(in, kMaxLayoutFileBytes);
     if (toText) {
       const std::string text =
           ObjectBinaryToText(std::span(reinterpret_cast<const std::uint8_t*>(source.data()), source.size()));

@@ -7,21 +7,13 @@
 // without any synthesis at start-up.
 #include <fstream>
 #include <iostream>
-#include <iterator>
+#include <span>
+#include <string>
 #include <vector>
 
 #include "app/Main.h"
+#include "core/Files.h"
 #include "streaming/Layout.h"
-
-namespace {
-
-std::vector<std::uint8_t> ReadAll(const char* path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) throw Exception(std::string("cannot open ") + path);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-}  // namespace
 
 int main(int argc, char** argv) {
   if (argc != 3) {
@@ -29,8 +21,8 @@ int main(int argc, char** argv) {
     return 2;
   }
   try {
-    const std::vector<std::uint8_t> layout = ReadAll(argv[1]);
-    TFormDrawPoker form(nullptr, layout);
+    const std::string layout = ReadRequiredFile(argv[1], kMaxLayoutFileBytes);
+    TFormDrawPoker form(nullptr, std::span(reinterpret_cast<const std::uint8_t*>(layout.data()), layout.size()));
     for (int i = 0; i < form.ComponentCount(); ++i)
       if (auto* button = dynamic_cast<THemisphereButton*>(form.Components(i))) button->RebuildImages();
     const std::vector<std::uint8_t> baked = WriteComponent(form);
