@@ -21,18 +21,23 @@ idle_seconds=20
 if [ ! -f "$build/build.ninja" ]; then
   cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 fi
-cmake --build "$build" --target drawpoker x11_close_window table_probe first_present >/dev/null
+cmake --build "$build" --target drawpoker x11_close_window table_probe first_present floor_program >/dev/null
 game=$build/app/drawpoker
+floor=$build/bench/floor/floor_program
 close_window=$build/tests/e2e/x11_close_window
 probe=$build/tests/e2e/table_probe
 preload=$(realpath "$build/tests/e2e/libfirst_present.so")
-for f in "$game" "$close_window" "$probe" "$preload"; do [ -x "$f" ] || { echo "not built: $f" >&2; exit 1; }; done
+for f in "$game" "$floor" "$close_window" "$probe" "$preload"; do [ -x "$f" ] || { echo "not built: $f" >&2; exit 1; }; done
 
 work=$(mktemp -d)
 xvfb_pid=""
 pid=""
 weston_pid=""
+floor_pid=""
+floor_xvfb_pid=""
 cleanup() {
+  [ -n "$floor_pid" ] && kill "$floor_pid" 2>/dev/null || true
+  [ -n "$floor_xvfb_pid" ] && kill "$floor_xvfb_pid" 2>/dev/null || true
   [ -n "$pid" ] && kill "$pid" 2>/dev/null || true
   [ -n "$weston_pid" ] && kill "$weston_pid" 2>/dev/null || true
   [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
@@ -170,6 +175,94 @@ printf '  processor time, idle table with the ticker, over %s s: %s %% of one co
 printf '  one hand played with the keyboard: %s ms of processor time over %s ms (%s)\n' \
   "$hand_cpu_ms" "$hand_wall_ms" "$(sed 's/^ *//' <<<"$hand_caption")"
 
+# --- side by side with the floor program ----------------------------------
+# The floor program (bench/floor) does only what the idle table must do: a
+# window of the table's size that shows a 75 x 30 strip every 20 ms. The
+# machine's load changes from minute to minute, so the two run in the same
+# minutes and the ratios are what counts: starts interleaved on one display,
+# the idle pairs at the same time, each on an Xvfb of its own so that each
+# server's processor time is its one client's.
+
+pairs=${MEASURE_PAIRS:-3}
+pair_settle=5
+ratio() { awk -v a="$1" -v b="$2" 'BEGIN {if (b > 0) printf "%.2f", a / b; else print "n/a"}'; }
+percent() { awk -v t="$1" -v hz="$hz" -v s="$2" 'BEGIN {printf "%.3f", 100 * t / hz / s}'; }
+# One timed start of "$@" (a window, then its first frame); appends to the named arrays.
+timed_start() {
+  local frames_of=$1 maps_of=$2
+  shift 2
+  launch env LD_PRELOAD="$preload" DRAWPOKER_FIRST_FRAME_FILE="$work/first-frame" "$@"
+  wait_window "$1"
+  for _ in $(seq 200); do [ -s "$work/first-frame" ] && break; sleep 0.01; done
+  [ -s "$work/first-frame" ] || die "$1 presented no frame"
+  eval "$frames_of+=($(($(awk '{print $2}' "$work/first-frame") - start_ns)))"
+  eval "$maps_of+=($((mapped_ns - start_ns)))"
+  stop
+}
+side_frames=() side_maps=() floor_frames=() floor_maps=() warm=()
+timed_start warm warm "$game"
+timed_start warm warm "$floor"
+for _ in $(seq 5); do
+  timed_start side_frames side_maps "$game"
+  timed_start floor_frames floor_maps "$floor"
+done
+# A cold fontconfig cache: the player's cache folder empty, each start its own.
+cold_frames=() cold_maps=()
+for i in $(seq 3); do
+  mkdir -p "$work/cache-$i"
+  timed_start cold_frames cold_maps env XDG_CACHE_HOME="$work/cache-$i" "$game"
+done
+
+game_display=$DISPLAY game_xvfb_pid=$xvfb_pid
+mkdir -p "$work/floor-x"
+start_xvfb "$work/floor-x" 1280 1024 || die "the floor program's Xvfb did not start"
+floor_display=$DISPLAY floor_xvfb_pid=$xvfb_pid
+export DISPLAY=$game_display
+xvfb_pid=$game_xvfb_pid
+pair_game=() pair_floor=() pair_game_x=() pair_floor_x=() pair_rss=()
+for _ in $(seq "$pairs"); do
+  DISPLAY=$game_display "$game" >/dev/null 2>&1 &
+  pid=$!
+  DISPLAY=$floor_display "$floor" >/dev/null 2>&1 &
+  floor_pid=$!
+  sleep "$pair_settle"
+  g0=$(cpu_ticks "$pid") f0=$(cpu_ticks "$floor_pid") gx0=$(cpu_ticks "$game_xvfb_pid") fx0=$(cpu_ticks "$floor_xvfb_pid")
+  sleep "$idle_seconds"
+  pair_game+=("$(percent $(($(cpu_ticks "$pid") - g0)) "$idle_seconds")")
+  pair_floor+=("$(percent $(($(cpu_ticks "$floor_pid") - f0)) "$idle_seconds")")
+  pair_game_x+=("$(percent $(($(cpu_ticks "$game_xvfb_pid") - gx0)) "$idle_seconds")")
+  pair_floor_x+=("$(percent $(($(cpu_ticks "$floor_xvfb_pid") - fx0)) "$idle_seconds")")
+  pair_rss+=("$(status_kb "$pid" VmRSS)")
+  kill "$pid" "$floor_pid"
+  wait "$pid" "$floor_pid" 2>/dev/null || true
+  pid="" floor_pid=""
+done
+
+med() { printf '%s\n' "$@" | median; }
+echo "beside the floor program ($floor), the same minutes:"
+printf '  window mapped after start, median of 5 interleaved: %s ms, floor %s ms   (ratio %s, goal <= 1.0: %s)\n' \
+  "$(ms "$(med "${side_maps[@]}")")" "$(ms "$(med "${floor_maps[@]}")")" \
+  "$(ratio "$(med "${side_maps[@]}")" "$(med "${floor_maps[@]}")")" \
+  "$(verdict "$(ratio "$(med "${side_maps[@]}")" "$(med "${floor_maps[@]}")")" 1.0)"
+printf '  first frame after start, median of 5 interleaved: %s ms, floor %s ms   (ratio %s; goal <= 50 ms: %s)\n' \
+  "$(ms "$(med "${side_frames[@]}")")" "$(ms "$(med "${floor_frames[@]}")")" \
+  "$(ratio "$(med "${side_frames[@]}")" "$(med "${floor_frames[@]}")")" "$(verdict "$(ms "$(med "${side_frames[@]}")")" 50)"
+printf '  first frame with a cold fontconfig cache: median %s ms, worst %s ms of 3   (goal <= 100 ms: %s)\n' \
+  "$(ms "$(med "${cold_frames[@]}")")" "$(ms "$(printf '%s\n' "${cold_frames[@]}" | sort -n | tail -n 1)")" \
+  "$(verdict "$(ms "$(printf '%s\n' "${cold_frames[@]}" | sort -n | tail -n 1)")" 100)"
+printf '  idle processor time, all threads, %s s, median of %s pairs: %s %% of a core, floor %s %%   (ratio %s, goal <= 1.0: %s)\n' \
+  "$idle_seconds" "$pairs" "$(med "${pair_game[@]}")" "$(med "${pair_floor[@]}")" \
+  "$(ratio "$(med "${pair_game[@]}")" "$(med "${pair_floor[@]}")")" \
+  "$(verdict "$(ratio "$(med "${pair_game[@]}")" "$(med "${pair_floor[@]}")")" 1.0)"
+printf '  its X server meanwhile: %s %% of a core, floor'"'"'s %s %%   (ratio %s, goal <= 1.0: %s)\n' \
+  "$(med "${pair_game_x[@]}")" "$(med "${pair_floor_x[@]}")" \
+  "$(ratio "$(med "${pair_game_x[@]}")" "$(med "${pair_floor_x[@]}")")" \
+  "$(verdict "$(ratio "$(med "${pair_game_x[@]}")" "$(med "${pair_floor_x[@]}")")" 1.0)"
+printf '  pairs (game/floor, their servers): %s\n' "$(for i in "${!pair_game[@]}"; do printf '%s/%s (%s/%s) ' \
+  "${pair_game[$i]}" "${pair_floor[$i]}" "${pair_game_x[$i]}" "${pair_floor_x[$i]}"; done)"
+printf '  resident memory at idle: %s MB   (goal < 20 MB: %s)\n' "$(mb "$(med "${pair_rss[@]}")")" \
+  "$(verdict "$(mb "$(med "${pair_rss[@]}")")" 19.99)"
+
 # --- the game on Wayland, in weston nested in the Xvfb ------------------------
 
 if command -v weston >/dev/null; then
@@ -217,7 +310,6 @@ launch pokerth
 wait_window pokerth
 measure_steady
 stop
-ratio() { awk -v a="$1" -v b="$2" 'BEGIN {if (b > 0) printf "%.2f", a / b; else print "n/a"}'; }
 echo "PokerTH ($(command -v pokerth)):"
 printf '  window mapped after start: median %s ms   (drawpoker/PokerTH: %s)\n' "$(ms "$poker_map")" "$(ratio "$map_median" "$poker_map")"
 printf '  resident memory after %s s: %s MB, peak %s MB   (drawpoker/PokerTH: %s, peak %s)\n' "$settle_seconds" \

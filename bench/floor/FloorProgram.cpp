@@ -1,0 +1,68 @@
+// FloorProgram.cpp: the least a program showing the table's ticker can cost: a bare SDL2 window of the
+// table's size, opened with the game's hints, that presents one 75 x 30 strip every 20 ms and blocks
+// in SDL's event wait between ticks. scripts/measure.sh runs it beside the game and prints the ratios.
+#include <SDL.h>
+
+#include <cstdio>
+
+namespace {
+
+constexpr int kWidth = 524;
+constexpr int kHeight = 528;
+constexpr int kStripWidth = 75;
+constexpr int kStripHeight = 30;
+constexpr int kStripLeft = 440;
+constexpr int kStripTop = 10;
+constexpr Uint64 kTickMs = 20;
+
+// One step of a scrolling pattern, so every tick changes the strip's pixels as the ticker's text does.
+void DrawStrip(SDL_Surface* surface, int step) {
+  for (int y = 0; y < kStripHeight; ++y) {
+    auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface->pixels) + (kStripTop + y) * surface->pitch);
+    for (int x = 0; x < kStripWidth; ++x)
+      row[kStripLeft + x] = ((x + step) / 6 + y / 10) % 2 ? SDL_MapRGB(surface->format, 255, 255, 0)
+                                                          : SDL_MapRGB(surface->format, 0, 0, 0);
+  }
+}
+
+}  // namespace
+
+int main() {
+  // The game's hints: no compositor bypass, and the window surface without GL behind it.
+  SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    std::fprintf(stderr, "floor_program: %s\n", SDL_GetError());
+    return 1;
+  }
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  SDL_SetHint(SDL_HINT_X11_WINDOW_TYPE, "_NET_WM_WINDOW_TYPE_NORMAL");
+  SDL_Window* window =
+      SDL_CreateWindow("floor", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kWidth, kHeight, SDL_WINDOW_HIDDEN);
+  if (!window) {
+    std::fprintf(stderr, "floor_program: %s\n", SDL_GetError());
+    return 1;
+  }
+  SDL_ShowWindow(window);
+  SDL_Surface* surface = SDL_GetWindowSurface(window);
+  if (!surface) return 1;
+  SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, 0, 128, 0));
+  SDL_UpdateWindowSurface(window);
+  const SDL_Rect strip{kStripLeft, kStripTop, kStripWidth, kStripHeight};
+  Uint64 next = SDL_GetTicks64() + kTickMs;
+  for (int step = 0;; ++step) {
+    SDL_Event event;
+    for (Uint64 now = SDL_GetTicks64(); now < next; now = SDL_GetTicks64()) {
+      if (SDL_WaitEventTimeout(&event, static_cast<int>(next - now)) &&
+          (event.type == SDL_QUIT || (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_CLOSE))) {
+        SDL_DestroyWindow(window);
+        SDL_Quit();
+        return 0;
+      }
+    }
+    next += kTickMs;
+    surface = SDL_GetWindowSurface(window);
+    if (!surface) return 1;
+    DrawStrip(surface, step);
+    SDL_UpdateWindowSurfaceRects(window, &strip, 1);
+  }
+}
