@@ -28,6 +28,7 @@ TALScrollingText::TALScrollingText(TComponent* owner) : TGraphicControl(owner) {
   FTextBitmap->Transparent = true;
   FTimer = std::make_unique<TTimer>(nullptr);
   FTimer->SetOnTimer([this](TObject*) { TimerTick(); });
+  FTimer->PausesUnseen = true;
   SetBounds(Left(), Top(), kInitialWidth, kInitialHeight);
   FText = "Text";
   SetSpeed(kInitialSpeed);
@@ -241,12 +242,15 @@ void TALScrollingText::TimerTick() {
   if (Enabled()) {
     const std::int64_t start = Width() - FTextBitmap->Width();
     std::int64_t pos = FScrollPos;
-    if (FTextDirection == tdLeftToRight) {
-      pos += FPixelJump;
-      if (pos >= 0) pos = start;
-    } else {
-      pos -= FPixelJump;
-      if (pos <= start) pos = 0;
+    // More than one step when the window was out of sight; each wraps as a single tick does.
+    for (int step = 0; step < FTimer->PendingTicks(); ++step) {
+      if (FTextDirection == tdLeftToRight) {
+        pos += FPixelJump;
+        if (pos >= 0) pos = start;
+      } else {
+        pos -= FPixelJump;
+        if (pos <= start) pos = 0;
+      }
     }
     FScrollPos = ToInt(pos);
   }

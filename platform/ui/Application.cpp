@@ -10,6 +10,13 @@
 
 TApplication* Application = nullptr;
 
+namespace {
+
+// The longest wait while the main window cannot be seen.
+constexpr int kUnseenWaitMs = 250;
+
+}  // namespace
+
 // The window a form is shown in; the form reports caption, cursor and close
 // requests through it.
 class TApplication::TWindow : public TFormHost {
@@ -32,6 +39,7 @@ class TApplication::TWindow : public TFormHost {
 TApplication::TApplication(std::unique_ptr<TBackend> backend) : backend_(std::move(backend)) {
   if (!backend_) throw EInvalidOperation("The application needs a window system");
   Application = this;
+  TTimerQueue::Instance().SetSeen(true);  // a new main window shows
 }
 
 TApplication::~TApplication() {
@@ -152,6 +160,9 @@ void TApplication::ProcessOnePass(int maxWaitMs) {
     const auto wait = static_cast<int>(std::clamp<TTimeMs>(next - timers.Now(), 0, 1 << 30));
     timeout = timeout < 0 ? wait : std::min(timeout, wait);
   }
+  // SDL's wait sees a quit signal only when it wakes: an unseen window, with
+  // nothing else to time, still looks a few times a second.
+  if (!timers.Seen() && (timeout < 0 || timeout > kUnseenWaitMs)) timeout = kUnseenWaitMs;
   if (std::optional<TInputEvent> event = backend_->WaitInput(timeout)) Dispatch(*event);
   timers.FireDue();
   PaintAndPresent();
@@ -172,6 +183,10 @@ void TApplication::Dispatch(const TInputEvent& event) {
   TWindow* window = FindWindow(event.Window);
   if (!window) return;
   TForm& form = window->Form();
+  if (event.Kind == TInputKind::Hidden || event.Kind == TInputKind::Shown) {
+    if (&form == main_form_) TTimerQueue::Instance().SetSeen(event.Kind == TInputKind::Shown);
+    return;
+  }
   // While a dialog is modal, the windows under it take no input at all, but
   // closing the main window still ends the program.
   if (TDialogForm* dialog = ModalForm(); dialog && dialog != &form) {
@@ -185,7 +200,9 @@ void TApplication::Dispatch(const TInputEvent& event) {
     case TInputKind::KeyDown: form.KeyDown(event.Key, event.Shift); break;
     case TInputKind::KeyUp: form.KeyUp(event.Key, event.Shift); break;
     case TInputKind::Close: form.Close(); break;
-    case TInputKind::Quit: break;
+    case TInputKind::Quit:
+    case TInputKind::Hidden:
+    case TInputKind::Shown: break;
   }
 }
 

@@ -39,8 +39,9 @@ struct TWindowSpec {
 };
 
 // Close: the window's close button. Quit: the program as a whole is asked to
-// end (a signal, the session ending); its Window is 0.
-enum class TInputKind { MouseDown, MouseMove, MouseUp, KeyDown, KeyUp, Close, Quit };
+// end (a signal, the session ending); its Window is 0. Hidden: the window can
+// no longer be seen (minimised, unmapped); Shown: it can again.
+enum class TInputKind { MouseDown, MouseMove, MouseUp, KeyDown, KeyUp, Close, Quit, Hidden, Shown };
 
 struct TInputEvent {
   TInputKind Kind = TInputKind::MouseMove;

@@ -45,6 +45,8 @@ void TTimer::Loaded() {
 
 void TTimer::Restart() {
   armed_ = Running();
+  pending_ticks_ = 1;
+  catching_up_ = false;
   deadline_ = TTimerQueue::Instance().Now() + interval_;
 }
 
@@ -74,7 +76,7 @@ TTimeMs TTimerQueue::NextDeadline() const {
   SyncArmed();
   TTimeMs next = -1;
   for (const TTimer* timer : timers_) {
-    if (timer->armed_ && (next < 0 || timer->deadline_ < next)) next = timer->deadline_;
+    if (timer->armed_ && !Paused(timer) && (next < 0 || timer->deadline_ < next)) next = timer->deadline_;
   }
   return next;
 }
@@ -86,21 +88,42 @@ int TTimerQueue::FireDue() {
   // the first one runs and check each entry again before firing it.
   std::vector<TTimer*> due;
   for (TTimer* timer : timers_) {
-    if (timer->armed_ && timer->deadline_ <= now) due.push_back(timer);
+    if (timer->armed_ && !Paused(timer) && timer->deadline_ <= now) due.push_back(timer);
   }
   std::stable_sort(due.begin(), due.end(),
                    [](const TTimer* a, const TTimer* b) { return a->deadline_ < b->deadline_; });
   int fired = 0;
   for (TTimer* timer : due) {
     // A restarted timer's deadline moved past `now`; a freed one left the queue.
-    if (!Contains(timer) || !timer->Running() || timer->deadline_ > now) continue;
-    timer->deadline_ = Now() + timer->interval_;
+    if (!Contains(timer) || !timer->Running() || Paused(timer) || timer->deadline_ > now) continue;
+    // After an unseen spell the ticks keep the phase they had; otherwise the
+    // next one is counted from now.
+    timer->deadline_ = (timer->catching_up_ ? timer->deadline_ : Now()) + timer->interval_;
+    timer->catching_up_ = false;
     ++fired;
     // A copy, so the handler may free its own timer while it runs.
     const TNotifyEvent handler = timer->OnTimer;
     handler(timer);
+    if (Contains(timer)) timer->pending_ticks_ = 1;
   }
   return fired;
+}
+
+void TTimerQueue::SetSeen(bool seen) {
+  if (seen == seen_) return;
+  seen_ = seen;
+  if (!seen) return;
+  SyncArmed();
+  const TTimeMs now = Now();
+  for (TTimer* timer : timers_) {
+    if (!timer->armed_ || !timer->PausesUnseen || timer->deadline_ > now) continue;
+    // The ticks at deadline, deadline + interval, ... up to now were missed;
+    // the firing stands at the last of them.
+    const TTimeMs missed = (now - timer->deadline_) / timer->interval_ + 1;
+    timer->pending_ticks_ = static_cast<int>(std::min<TTimeMs>(missed, 1 << 30));
+    timer->deadline_ += (missed - 1) * timer->interval_;
+    timer->catching_up_ = true;
+  }
 }
 
 void TTimerQueue::Add(TTimer* timer) {

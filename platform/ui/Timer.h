@@ -29,6 +29,15 @@ class TTimer : public TComponent {
   bool Running() const;
   TTimeMs Deadline() const { return deadline_; }
 
+  // A timer that only moves what is on the screen: it stands still while the
+  // main window cannot be seen, and its first tick when the window shows
+  // again stands for every tick it missed (PendingTicks), so what it moves is
+  // where an uninterrupted run would have put it.
+  bool PausesUnseen = false;
+  // How many ticks the OnTimer call now running stands for: 1, or the missed
+  // ones on the first call after an unseen spell.
+  int PendingTicks() const { return pending_ticks_; }
+
   void Loaded() override;
 
  private:
@@ -41,6 +50,8 @@ class TTimer : public TComponent {
   // and the queue restarts the interval when it notices.
   bool armed_ = false;
   TTimeMs deadline_ = 0;
+  int pending_ticks_ = 1;
+  bool catching_up_ = false;  // the next firing makes up for an unseen spell
 };
 
 // All running timers of the program. The loop asks for the earliest deadline,
@@ -65,11 +76,20 @@ class TTimerQueue {
   void Remove(TTimer* timer);
   bool Contains(const TTimer* timer) const;
 
+  // Whether the main window can be seen. While it cannot, the timers that
+  // pause unseen neither fire nor count for NextDeadline; when it can again,
+  // those overdue fire once at the next FireDue with their missed ticks.
+  bool Seen() const { return seen_; }
+  void SetSeen(bool seen);
+
  private:
+  bool Paused(const TTimer* timer) const { return !seen_ && timer->PausesUnseen; }
+
   // Starts the interval of timers that began or stopped running without a
   // property writer noticing (an OnTimer assigned directly).
   void SyncArmed() const;
 
   std::vector<TTimer*> timers_;  // in creation order, which breaks deadline ties
   TTimeMs (*clock_)() = nullptr;
+  bool seen_ = true;
 };

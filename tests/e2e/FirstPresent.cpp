@@ -3,7 +3,9 @@
 // The measuring script loads it into the unchanged program with LD_PRELOAD:
 // the first SDL_UpdateWindowSurfaceRects or SDL_UpdateWindowSurface to
 // return writes "first-frame <wall-clock ns>" to the file that
-// DRAWPOKER_FIRST_FRAME_FILE names. Everything is passed on to SDL unchanged.
+// DRAWPOKER_FIRST_FRAME_FILE names. When DRAWPOKER_PRESENT_COUNT_FILE is set,
+// every present also rewrites that file with "presents <how many so far>".
+// Everything is passed on to SDL unchanged.
 #include <SDL.h>
 #include <dlfcn.h>
 #include <fcntl.h>
@@ -33,6 +35,20 @@ void NoteFirstFrame() {
   close(fd);
 }
 
+std::atomic<long> presents{0};
+
+void CountPresent() {
+  const long count = ++presents;
+  const char* path = std::getenv("DRAWPOKER_PRESENT_COUNT_FILE");
+  if (!path) return;
+  char line[64];
+  const int n = std::snprintf(line, sizeof line, "presents %ld\n", count);
+  const int fd = open(path, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  if (fd < 0) return;
+  if (write(fd, line, static_cast<size_t>(n)) != n) std::perror("first_present");
+  close(fd);
+}
+
 template <class F>
 F Next(const char* name) {
   return reinterpret_cast<F>(dlsym(RTLD_NEXT, name));
@@ -45,6 +61,7 @@ extern "C" int SDL_UpdateWindowSurfaceRects(SDL_Window* window, const SDL_Rect* 
   static const TFn real = Next<TFn>("SDL_UpdateWindowSurfaceRects");
   const int result = real(window, rects, count);
   NoteFirstFrame();
+  CountPresent();
   return result;
 }
 
@@ -53,5 +70,6 @@ extern "C" int SDL_UpdateWindowSurface(SDL_Window* window) {
   static const TFn real = Next<TFn>("SDL_UpdateWindowSurface");
   const int result = real(window);
   NoteFirstFrame();
+  CountPresent();
   return result;
 }

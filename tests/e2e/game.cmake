@@ -39,3 +39,9 @@ set_tests_properties(e2e_no_display PROPERTIES LABELS e2e TIMEOUT 60)
 # Preloaded by scripts/measure.sh into the unchanged game: notes its first presented frame.
 add_library(first_present MODULE ${CMAKE_CURRENT_LIST_DIR}/FirstPresent.cpp)
 target_link_libraries(first_present PRIVATE PkgConfig::SDL2 ${CMAKE_DL_LIBS})
+
+# The table window unmapped: nothing presented meanwhile, the table drawn again when mapped.
+add_test(NAME e2e_unseen
+         COMMAND ${CMAKE_CURRENT_LIST_DIR}/unseen_e2e.sh $<TARGET_FILE:drawpoker> $<TARGET_FILE:table_probe>
+                 $<TARGET_FILE:first_present>)
+set_tests_properties(e2e_unseen PROPERTIES LABELS e2e TIMEOUT 120)

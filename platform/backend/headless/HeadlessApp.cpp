@@ -124,6 +124,9 @@ void THeadlessApp::Quit() {
   Pump();
 }
 
+void THeadlessApp::HideWindow() { Send(TInputKind::Hidden, 0, 0, mbLeft, 0); }
+void THeadlessApp::ShowWindow() { Send(TInputKind::Shown, 0, 0, mbLeft, 0); }
+
 void THeadlessApp::QueueClose() { backend_->Queue(Event(MainWindow(), TInputKind::Close, 0, 0, mbLeft, 0, 0)); }
 
 int THeadlessApp::Run() { return app_->Run(); }

@@ -77,6 +77,9 @@ class THeadlessApp {
   void CloseWindow();
   // The program as a whole asked to end, as a signal or the session does.
   void Quit();
+  // The main window minimised or unmapped, and shown again.
+  void HideWindow();
+  void ShowWindow();
 
   // Lets virtual time pass; every timer deadline on the way is served in order.
   void AdvanceBy(int ms);

@@ -122,6 +122,7 @@ class TSdlBackend : public TBackend {
   void ApplyCursor(const TWindow& window);
   void CopyRect(SDL_Surface* target, const TBitmap& surface, const TRect& rect, const TWindowView& view);
   std::optional<TInputEvent> Translate(const SDL_Event& event);
+  static TInputEvent SeenEvent(TWindowId id, bool seen);
   // `buttons` is SDL's button mask as it stood with this event.
   std::optional<TInputEvent> MouseEvent(TInputKind kind, Uint32 windowId, int x, int y, Uint32 buttons);
 
@@ -445,6 +446,13 @@ std::optional<TInputEvent> TSdlBackend::MouseEvent(TInputKind kind, Uint32 windo
   return input;
 }
 
+TInputEvent TSdlBackend::SeenEvent(TWindowId id, bool seen) {
+  TInputEvent input;
+  input.Kind = seen ? TInputKind::Shown : TInputKind::Hidden;
+  input.Window = id;
+  return input;
+}
+
 std::optional<TInputEvent> TSdlBackend::Translate(const SDL_Event& event) {
   switch (event.type) {
     case SDL_MOUSEMOTION:
@@ -487,11 +495,15 @@ std::optional<TInputEvent> TSdlBackend::Translate(const SDL_Event& event) {
           input.Window = id;
           return input;
         }
+        case SDL_WINDOWEVENT_HIDDEN:
+        case SDL_WINDOWEVENT_MINIMIZED: return SeenEvent(id, false);
+        case SDL_WINDOWEVENT_SHOWN:
+        case SDL_WINDOWEVENT_RESTORED: return SeenEvent(id, true);
         case SDL_WINDOWEVENT_EXPOSED:
-        case SDL_WINDOWEVENT_SIZE_CHANGED:
           // The window system lost what was shown; show the whole surface again.
           PresentAll(id);
-          return std::nullopt;
+          return SeenEvent(id, true);
+        case SDL_WINDOWEVENT_SIZE_CHANGED: PresentAll(id); return std::nullopt;
         case SDL_WINDOWEVENT_ENTER: ApplyCursor(window); return std::nullopt;
         default: return std::nullopt;
       }

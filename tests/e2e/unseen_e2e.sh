@@ -1,0 +1,78 @@
+#!/usr/bin/env bash
+# unseen_e2e.sh: unmaps the real game's table window and checks that the game
+# presents nothing while no one can see it, draws the table again when the
+# window is mapped (the same pixels but for the ticker's strip), and still
+# ends at once on SIGTERM while unmapped.
+# Usage: unseen_e2e.sh DRAWPOKER TABLE_PROBE FIRST_PRESENT_LIBRARY
+set -euo pipefail
+game=$1
+probe=$2
+preload=$(realpath "$3")
+title="ZINDLE'S DRAW POKER"
+work=$(mktemp -d)
+xvfb_pid=""
+game_pid=""
+cleanup() {
+  [ -n "$game_pid" ] && kill -KILL "$game_pid" 2>/dev/null || true
+  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+fail() {
+  echo "FAIL: $*" >&2
+  cat "$work/err" >&2 2>/dev/null || true
+  exit 1
+}
+export XDG_CONFIG_HOME="$work/config"
+
+. "$(dirname "$0")/xvfb.sh"
+start_xvfb "$work" 1280 1024 || fail "Xvfb did not start"
+
+presents() { awk '{print $2}' "$work/presents" 2>/dev/null || echo 0; }
+shot() { import -window "$main" -depth 8 "$1" 2>/dev/null; }
+cpu_ticks() { awk '{print $14 + $15}' "/proc/$game_pid/stat"; }
+
+LD_PRELOAD="$preload" DRAWPOKER_PRESENT_COUNT_FILE="$work/presents" "$game" --seed 1 >"$work/out" 2>"$work/err" &
+game_pid=$!
+main=$(timeout 10 xdotool search --sync --onlyvisible --pid "$game_pid" --name "^$title\$" | head -n 1 || true)
+[ -n "$main" ] || fail "no window captioned '$title'"
+# The first deal is out, and the computer has had its say, when the player's turn shows.
+turn=""
+for _ in $(seq 60); do
+  b=$(import -window "$main" -depth 8 ppm:- 2>/dev/null | "$probe" | sed -n 's/.*buttons=\([^ ]*\).*/\1/p')
+  case ",$b," in *,Pass,* | *,Call,*) turn=$b; break ;; esac
+  sleep 0.1
+done
+[ -n "$turn" ] || fail "the first deal never offered the player a turn"
+sleep 0.5
+shot "$work/before.png"
+
+xdotool windowunmap --sync "$main"
+sleep 0.3
+hidden_from=$(presents) ticks_from=$(cpu_ticks)
+sleep 2
+hidden_to=$(presents) ticks_to=$(cpu_ticks)
+[ "$hidden_to" = "$hidden_from" ] || fail "$((hidden_to - hidden_from)) presents in 2 s while unmapped"
+echo "ok: no present in 2 s unmapped ($((ticks_to - ticks_from)) clock ticks of processor time)"
+
+xdotool windowmap --sync "$main"
+sleep 0.5
+shown=$(presents)
+[ "$shown" -gt "$hidden_to" ] || fail "nothing presented after the window was mapped again"
+shot "$work/after.png"
+# Only the ticker (75 x 30) may have moved; an undrawn window differs almost everywhere.
+differing=$(compare -metric AE "$work/before.png" "$work/after.png" null: 2>&1 || true)
+[[ "$differing" =~ ^[0-9]+$ ]] || fail "the screenshots could not be compared: $differing"
+[ "$differing" -le $((75 * 30)) ] || fail "$differing pixels differ from the table before the unmap"
+echo "ok: the table drawn again when mapped ($differing pixels differ, the ticker's strip has 2250)"
+
+xdotool windowunmap --sync "$main"
+sleep 0.3
+kill -TERM "$game_pid"
+for _ in $(seq 10); do kill -0 "$game_pid" 2>/dev/null || break; sleep 0.1; done
+kill -0 "$game_pid" 2>/dev/null && fail "the game still runs 1 s after SIGTERM while unmapped"
+status=0
+wait "$game_pid" || status=$?
+game_pid=""
+[ "$status" = 0 ] || fail "the game ended with status $status on SIGTERM while unmapped"
+echo "ok: SIGTERM while unmapped ends the game at once"
