@@ -31,8 +31,13 @@ TRunInfo Stamped(TRunInfo run) {
 THandHistory::THandHistory(const std::string& path, const TRunInfo& run, TReport report, THistoryLockWaits waits)
     : path_(path), report_(std::move(report)), writer_(std::make_unique<THistoryWriter>(path, Stamped(run), waits)) {}
 
+THandHistory::THandHistory(const std::string& why, TReport report) : report_(std::move(report)), problem_(why) {
+  if (report_) report_(kNotKept + problem_);
+}
+
 THandHistory::~THandHistory() {
   reader_.reset();
+  if (!writer_) return;
   writer_->Close();
   TellNewProblem();
   const std::size_t left = writer_->Waiting();
@@ -53,6 +58,7 @@ void THandHistory::TellNewProblem() {
 void THandHistory::Record(THandRecord hand) {
   if (hand.Ended.empty()) hand.Ended = UtcTimestamp(std::chrono::system_clock::now());
   this_run_.Add(ResultOf(hand));
+  if (!writer_) return;
   writer_->Write(std::move(hand));
   TellNewProblem();
 }
@@ -68,6 +74,7 @@ const std::string& THandHistory::Problem() {
 }
 
 bool THandHistory::Flush(std::chrono::milliseconds most) {
+  if (!writer_) return true;
   const bool written = writer_->Flush(most);
   TellNewProblem();
   return written;
@@ -75,7 +82,7 @@ bool THandHistory::Flush(std::chrono::milliseconds most) {
 
 std::optional<THistoryStatistics> THandHistory::AllRuns() {
   Flush(kReadWait);
-  if (!problem_.empty() || !writer_->Opened()) return std::nullopt;
+  if (!problem_.empty() || !writer_ || !writer_->Opened()) return std::nullopt;
   try {
     // A connection of its own: reading never waits for the writer, nor the writer for it.
     if (!reader_) reader_ = std::make_unique<THistoryStore>(path_, THistoryStore::TAccess::Read);

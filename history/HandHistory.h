@@ -22,6 +22,9 @@ class THandHistory {
   // writes. When the history cannot be kept the game goes on without it, and `report` is told
   // why, once, on this thread, at the first call after it is known (or at the end).
   THandHistory(const std::string& path, const TRunInfo& run, TReport report, THistoryLockWaits waits = {});
+  // A history that keeps nothing in any file, `why` being told once; this run's figures are
+  // still counted.
+  THandHistory(const std::string& why, TReport report);
   // Gives hands still being written a little time, then tells of any that could not be.
   ~THandHistory();
   THandHistory(const THandHistory&) = delete;
@@ -37,7 +40,7 @@ class THandHistory {
   // Waits at most `most` for the hands recorded so far to be written; true when they are.
   bool Flush(std::chrono::milliseconds most);
   // Hands recorded but not yet written (another program holds the lock).
-  std::size_t Waiting() const { return writer_->Waiting(); }
+  std::size_t Waiting() const { return writer_ ? writer_->Waiting() : 0; }
 
   // This run's figures, from the hands recorded, whether they could be kept or not.
   const THistoryStatistics& ThisRun() const { return this_run_.Statistics(); }
@@ -54,7 +57,7 @@ class THandHistory {
 
   std::string path_;
   TReport report_;
-  std::unique_ptr<THistoryWriter> writer_;
+  std::unique_ptr<THistoryWriter> writer_;  // none when nothing is kept from the start
   std::unique_ptr<THistoryStore> reader_;
   std::string problem_;
   TStatisticsBuilder this_run_;

@@ -255,6 +255,22 @@ TEST(HandHistoryTest, AFaultWhileWritingEndsTheKeepingOnce) {
   EXPECT_EQ(QueryNumber(path, "SELECT count(*) FROM hands"), 1);
 }
 
+// The program has no folder for the file: nothing is kept anywhere, the reason is told once, and
+// this run is still counted.
+TEST(HandHistoryTest, AHistoryWithNoFileTellsWhyAndStillCountsThisRun) {
+  TReports reports;
+  {
+    THandHistory history("no folder for it", reports.Report());
+    history.Record(SampleHand(0, TWinner::User, std::nullopt, 30));
+    EXPECT_FALSE(history.Kept());
+    EXPECT_EQ(history.Problem(), "no folder for it");
+    EXPECT_TRUE(history.Flush(kFlush));
+    EXPECT_FALSE(history.AllRuns());
+    EXPECT_EQ(history.ThisRun().Hands, 1);
+  }
+  EXPECT_EQ(reports.Messages, std::vector<std::string>{"the history of play is not being kept: no folder for it"});
+}
+
 TEST(HandHistoryTest, ThisRunAndAllRunsCountTheirOwnHands) {
   TTempFolder folder;
   const std::string path = folder.File("history.sqlite3");
