@@ -17,6 +17,7 @@ constexpr TKeyGuideRow kKeyGuide[] = {
     {"Ctrl+Minus", "a smaller table"},
     {"Ctrl+0", "the table at its own size"},
     {"F11", "full screen on or off"},
+    {"S", "statistics of this run and of all runs"},
     {"F1", "help"},
     {"Ctrl+I", "about the game"},
 };

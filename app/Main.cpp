@@ -7,7 +7,7 @@
 // [SECTION] Holding and drawing
 // [SECTION] The showdown
 // [SECTION] Keyboard play
-// [SECTION] Help, about, zoom and full screen
+// [SECTION] Help, about, statistics, zoom and full screen
 #include "app/Main.h"
 
 #include <algorithm>
@@ -21,6 +21,7 @@
 #include "engine/HandName.h"
 #include "engine/Showdown.h"
 #include "graphics/Resources.h"
+#include "history/HandHistory.h"
 #include "streaming/Layout.h"
 #include "ui/Application.h"
 #include "ui/Dialogs.h"
@@ -749,7 +750,7 @@ void TFormDrawPoker::ChooseNeighbourChip(int step) {
 }
 
 // ---------------------------------------------------------------------------
-// [SECTION] Help, about, zoom and full screen
+// [SECTION] Help, about, statistics, zoom and full screen
 // The window's keys, which the table's play never uses. Zoom and full screen are the window
 // system's: the table keeps its own size and is shown enlarged, so every pixel and every click
 // of it stays as it is.
@@ -762,6 +763,8 @@ bool TFormDrawPoker::WindowKey(TKey key, TShiftState shift) {
     ToggleFullScreen();
   } else if (ctrl && key == 'I') {
     ShowAbout();
+  } else if (shift == 0 && key == 'S') {
+    ShowStatistics();
   } else if (ctrl && (key == VK_OEM_PLUS || key == VK_ADD)) {
     ZoomBy(1);
   } else if (ctrl && (key == VK_OEM_MINUS || key == VK_SUBTRACT)) {
@@ -788,6 +791,20 @@ void TFormDrawPoker::ShowAbout() {
 
 // The table's window, or 0 while it has none (the build's picture baking makes a table without).
 TWindowId TFormDrawPoker::Window() const { return Application ? Application->WindowOf(*this) : 0; }
+
+// This run's figures come from the hands recorded in memory, all runs' from the file: its first
+// reading gathers every hand, later ones only those written since.
+void TFormDrawPoker::ShowStatistics() {
+  if (!Application) return;
+  TStatisticsFigures figures;
+  if (History) {
+    figures.ThisRun = History->ThisRun();
+    figures.AllRuns = History->AllRuns();
+    figures.Problem = History->Problem();
+  }
+  TStatisticsForm statistics(figures);
+  Application->ShowModal(statistics);
+}
 
 void TFormDrawPoker::ZoomBy(int step) {
   if (const TWindowId window = Window()) ZoomTo(Application->Backend().WindowScale(window) + step);

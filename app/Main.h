@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/AboutForm.h"
+#include "app/StatisticsForm.h"
 #include "app/TableEvents.h"
 #include "app/TableListeners.h"
 #include "app/TableNotes.h"
@@ -31,6 +32,8 @@ void RegisterTableClasses();
 
 // The two rows of card controls: the user's (positions 1..5) and the computer's (6..10).
 enum class TCardRow { User, Computer };
+
+class THandHistory;
 
 class TFormDrawPoker : public TForm {
  public:
@@ -143,9 +146,14 @@ class TFormDrawPoker : public TForm {
   // The libraries under the window and their versions, for the about window.
   std::vector<TLibraryVersion> WindowSystemLibraries;
 
-  // The help (F1) and about (Ctrl+I) windows, shown modally over the table.
+  // The record of play, whose figures the statistics window shows (not owned; none when the
+  // program keeps no record).
+  THandHistory* History = nullptr;
+
+  // The help (F1), about (Ctrl+I) and statistics (S) windows, shown modally over the table.
   void ShowHelp();
   void ShowAbout();
+  void ShowStatistics();
   // The window's scale: one step bigger or smaller, or a given scale, kept to what the screen
   // holds; the player's choice goes to OnScaleChosen. Nothing changes in full screen.
   void ZoomBy(int step);

@@ -128,6 +128,15 @@ void TTextDialog::Row(const std::string& name, const std::string& text, int name
   after_rows_ = true;
 }
 
+void TTextDialog::Place(TControl* control, int height) {
+  if (after_rows_) top_ += kParagraphGap;
+  after_rows_ = false;
+  control->SetParent(this);
+  control->SetBounds(column_left_, top_, column_width_, height);
+  top_ += height + kParagraphGap;
+  bottom_ = std::max(bottom_, top_);
+}
+
 TDialogButton* TTextDialog::AddButton(const std::string& caption, TModalResult result) {
   auto* button = new TDialogButton(this);
   button->SetParent(this);

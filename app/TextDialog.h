@@ -30,6 +30,8 @@ class TTextDialog : public TDialogForm {
   void Bullet(const std::string& text);
   // A name and what it stands for, side by side: a key and its action, a library and its version.
   void Row(const std::string& name, const std::string& text, int nameWidth);
+  // A control of the dialog's (a chart, say) across the column, `height` pixels tall.
+  void Place(TControl* control, int height);
   // The first button is the default one.
   TDialogButton* AddButton(const std::string& caption, TModalResult result);
   // Sizes the window to the tallest column and puts the buttons in a row under the columns.

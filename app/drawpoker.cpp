@@ -101,7 +101,7 @@ int main(int argc, char** argv) {
     if (historyFile)
       history = std::make_unique<THandHistory>(*historyFile, TRunInfo{"", kProgramVersion, line.Seed}, ReportHistory);
     else
-      ReportHistory("the history of play is not being kept: no folder for it (set XDG_DATA_HOME or HOME)");
+      history = std::make_unique<THandHistory>("no folder for it: set XDG_DATA_HOME or HOME", ReportHistory);
     // The built-in icon's magenta corners are see-through.
     application.Icon.LoadFromBytes(FindResource("MAINICON"));
     application.Icon.Transparent = true;
@@ -110,13 +110,12 @@ int main(int argc, char** argv) {
     auto* table = application.CreateForm<TFormDrawPoker>();
     table->ShowHandNames = handNames;
     table->WindowSystemLibraries = {{"SDL2", SdlVersion()}};
-    if (history) {
-      recorder = std::make_unique<THistoryRecorder>(*history);
-      table->AddListener(recorder.get());
-      // The file is opened while the table is read; a fault found by then is told at once.
-      history->Flush(std::chrono::milliseconds(50));
-      history->Kept();
-    }
+    table->History = history.get();
+    recorder = std::make_unique<THistoryRecorder>(*history);
+    table->AddListener(recorder.get());
+    // The file is opened while the table is read; a fault found by then is told at once.
+    history->Flush(std::chrono::milliseconds(50));
+    history->Kept();
     table->OnScaleChosen = [&settings](int scale) {
       const TWholeSettingKey key = "scale";
       settings.SetWhole(key, scale > 0 ? std::optional<int>(std::min(scale, key.Row().Max)) : std::nullopt);

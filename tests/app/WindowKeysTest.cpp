@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "DialogTestSupport.h"
 #include "TableTestSupport.h"
 #include "app/AboutForm.h"
 #include "app/HelpForm.h"
@@ -17,31 +18,6 @@ namespace {
 
 const std::string kHelpCaption = "Zindle's DrawPoker help";
 const std::string kAboutCaption = "About Zindle's DrawPoker";
-
-std::vector<std::string> Captions(const TTextDialog& dialog) {
-  std::vector<std::string> captions;
-  for (const TLabel* line : dialog.Lines()) captions.push_back(line->Caption());
-  return captions;
-}
-
-bool HasLine(const TTextDialog& dialog, const std::string& text) {
-  const std::vector<std::string> captions = Captions(dialog);
-  return std::find(captions.begin(), captions.end(), text) != captions.end();
-}
-
-// Every line and button lies inside the window and clear of every other.
-void ExpectReadableLayout(const TTextDialog& dialog) {
-  std::vector<std::pair<std::string, TRect>> boxes;
-  for (const TLabel* line : dialog.Lines()) boxes.emplace_back(line->Caption(), line->BoundsRect());
-  for (const TDialogButton* button : dialog.Buttons()) boxes.emplace_back(button->Caption(), button->BoundsRect());
-  const TRect window = dialog.ClientRect();
-  for (std::size_t i = 0; i < boxes.size(); ++i) {
-    EXPECT_EQ(boxes[i].second.Intersect(window), boxes[i].second) << boxes[i].first << " leaves the window";
-    for (std::size_t j = i + 1; j < boxes.size(); ++j)
-      EXPECT_TRUE(boxes[i].second.Intersect(boxes[j].second).IsEmpty())
-          << "\"" << boxes[i].first << "\" and \"" << boxes[j].first << "\" overlap";
-  }
-}
 
 TEST(HelpWindow, SaysHowAHandGoesHowHandsRankWhatTheComputerDoesAndEveryKey) {
   THelpForm help([] {});
