@@ -1,16 +1,15 @@
 // HistoryBench.cpp: what keeping the history costs (one hand's write, and what the table pays for
 // it) and how quickly a history of 100,000 hands opens and gives its statistics.
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
-#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "bench/history/BenchFolder.h"
 #include "bench/history/HistoryGenerator.h"
 #include "history/HandHistory.h"
 #include "history/HistoryStatistics.h"
@@ -18,33 +17,12 @@
 
 namespace {
 
-// A folder of our own on the disk the game's data folder lives on (not a memory file system),
-// beside the benchmark program unless DRAWPOKER_BENCH_DIR says otherwise.
-class TBenchFolder {
- public:
-  TBenchFolder() {
-    const char* base = std::getenv("DRAWPOKER_BENCH_DIR");
-    path_ = std::string(base ? base : ".") + "/history-bench-" + std::to_string(getpid());
-    std::filesystem::create_directories(path_);
-  }
-  ~TBenchFolder() { std::filesystem::remove_all(path_); }
-  std::string File(const std::string& name) const { return path_ + "/" + name; }
-
- private:
-  std::string path_;
-};
-
-TBenchFolder& Folder() {
-  static TBenchFolder folder;
-  return folder;
-}
-
 // One hand's transaction as the writer thread makes it, the file growing as a long evening's
 // would. The slowest writes matter as much as the mean: now and then a commit also copies the
 // log back into the file and waits for the disk.
 void WriteOneHand(benchmark::State& state) {
   const std::vector<THandRecord> hands = PlayHands(1000, 3);
-  const std::string path = Folder().File("write.sqlite3");
+  const std::string path = BenchFolder().File("write.sqlite3");
   std::filesystem::remove(path);
   THistoryStore store(path, THistoryStore::TAccess::Keep);
   THistoryRun run{{"2026-12-22T09:00:00.000Z", "bench", std::nullopt}};
@@ -68,7 +46,7 @@ BENCHMARK(WriteOneHand)->Unit(benchmark::kMicrosecond);
 // handed to the writer thread.
 void RecordOneHand(benchmark::State& state) {
   const std::vector<THandRecord> hands = PlayHands(1000, 3);
-  const std::string path = Folder().File("record.sqlite3");
+  const std::string path = BenchFolder().File("record.sqlite3");
   std::filesystem::remove(path);
   THandHistory history(path, {"", "bench", std::nullopt}, nullptr);
   std::int32_t number = 0;
@@ -87,15 +65,6 @@ void RecordOneHand(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(RecordOneHand)->Unit(benchmark::kMicrosecond);
-
-const std::string& History100k() {
-  static const std::string path = [] {
-    std::string file = Folder().File("100k.sqlite3");
-    GenerateHistory(file, 100000, 500, 1);
-    return file;
-  }();
-  return path;
-}
 
 // Opening the file as the game does (on the writer thread) and reading every hand into the
 // figures of all runs, as the statistics window's first opening does.
