@@ -11,15 +11,14 @@
 // Each card control reseeds the program's generator from the clock while the
 // layout is read, so a seed given to the generator would not reach the first
 // deal; the seed drives a random source of this program's own instead.
-#include <algorithm>
-#include <array>
 #include <cstdlib>
 #include <iostream>
-#include <map>
 #include <random>
 #include <string>
 #include <vector>
 
+#include "StatisticsShot.h"
+#include "TablePlayer.h"
 #include "app/Main.h"
 #include "headless/HeadlessApp.h"
 #include "runtime/Random.h"
@@ -37,13 +36,6 @@ class TSeededSource : public TRandomSource {
  private:
   std::mt19937 generator_;
 };
-
-bool Shows(const TControl* control) { return control->Visible() && control->Enabled(); }
-
-void ClickOn(THeadlessApp& app, const TControl* control) {
-  app.Click(control->Left() + control->Width() / 2, control->Top() + control->Height() / 2);
-  app.AdvanceBy(100);
-}
 
 // Plays the first exchange: bets or raises once, so the computer answers and its
 // answer stays on the table, then passes or calls. Returns true once Draw is offered.
@@ -64,26 +56,6 @@ bool PlayToTheDraw(THeadlessApp& app, TFormDrawPoker& form) {
     }
   }
   return false;
-}
-
-// The cards a player keeps: every card whose value shows more than once, or
-// else the two highest (an ace counts high).
-std::vector<int> CardsToHold(const TFormDrawPoker& form) {
-  std::array<int, 6> rank{};
-  std::map<int, int> count;
-  for (int i = 1; i <= 5; ++i) {
-    const int value = form.FCardControls[i]->Value();
-    rank[static_cast<std::size_t>(i)] = value == 1 ? 14 : value;
-    ++count[rank[static_cast<std::size_t>(i)]];
-  }
-  std::vector<int> held;
-  for (int i = 1; i <= 5; ++i)
-    if (count[rank[static_cast<std::size_t>(i)]] > 1) held.push_back(i);
-  if (!held.empty()) return held;
-  std::vector<int> order{1, 2, 3, 4, 5};
-  std::sort(order.begin(), order.end(),
-            [&](int a, int b) { return rank[static_cast<std::size_t>(a)] > rank[static_cast<std::size_t>(b)]; });
-  return {std::min(order[0], order[1]), std::max(order[0], order[1])};
 }
 
 // Draws, then passes or calls until the hand is over. Returns true when it ended in a showdown.
@@ -109,13 +81,21 @@ int Fail(const std::string& why) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (argc > 1 && std::string(argv[1]) == "--statistics") {
+    if (argc < 3 || argc > 4) {
+      std::cerr << "usage: screenshot --statistics OUT.bmp [SEED]\n";
+      return 2;
+    }
+    return StatisticsScreenshot(
+        argv[2], argc == 4 ? static_cast<std::uint32_t>(std::strtoul(argv[3], nullptr, 10)) : kDefaultSeed);
+  }
   const bool showdown = argc > 1 && std::string(argv[1]) == "--showdown";
   if (showdown) {
     --argc;
     ++argv;
   }
   if (argc < 2 || argc > 3) {
-    std::cerr << "usage: screenshot [--showdown] OUT.bmp [SEED]\n";
+    std::cerr << "usage: screenshot [--showdown | --statistics] OUT.bmp [SEED]\n";
     return 2;
   }
   const std::uint32_t seed = argc == 3 ? static_cast<std::uint32_t>(std::strtoul(argv[2], nullptr, 10)) : kDefaultSeed;
