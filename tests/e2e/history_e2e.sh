@@ -3,7 +3,7 @@
 # deals a fourth and kills the game with SIGKILL in the middle of it; the sqlite3 command then
 # finds exactly the three ended hands in an intact file. A second game on the same file adds
 # its hand as a second run; --stats and --export read it with no display; a file that is not a
-# history is told once and left as it is, and the game plays on.
+# history is told once and left as it is, and the game plays on. S shows the statistics window.
 # Usage: history_e2e.sh DRAWPOKER TABLE_PROBE X11_CLOSE_WINDOW
 set -euo pipefail
 game=$1
@@ -44,7 +44,7 @@ sql() { sqlite3 -batch "$1" "$2"; }
 start_game() {
   "$game" --history "$1" --seed "$2" >"$work/out" 2>"$work/err" &
   game_pid=$!
-  main=$(timeout 10 xdotool search --sync --onlyvisible --pid "$game_pid" --name "^$title\$" | head -n 1 || true)
+  main=$(timeout 10 xdotool search --all --sync --onlyvisible --pid "$game_pid" --name "^$title\$" | head -n 1 || true)
   [ -n "$main" ] || fail "no window captioned '$title'"
 }
 
@@ -104,6 +104,35 @@ echo "ok: kill -9 in the fourth hand: 3 hands kept, the file intact"
 
 start_game "$history" 8
 play_hand
+# S shows the statistics window over the table; Escape closes it.
+stats_window() {
+  xdotool search --all --onlyvisible --pid "$game_pid" --name "^Zindle's DrawPoker statistics\$" 2>/dev/null |
+    head -n 1 || true
+}
+key s
+stats=""
+for _ in $(seq 50); do
+  stats=$(stats_window)
+  [ -n "$stats" ] && break
+  sleep 0.1
+done
+[ -n "$stats" ] || fail "S showed no statistics window"
+# Its charts draw their line in the ticker's colours, lime at or above zero, red below (the
+# window may take a moment to be drawn). Taken from the screen where the window lies.
+colours=0
+for _ in $(seq 30); do
+  eval "$(xdotool getwindowgeometry --shell "$stats")"
+  colours=$(import -window root -crop "${WIDTH}x${HEIGHT}+${X}+${Y}" -depth 8 txt:- 2>/dev/null |
+    grep -cE '#(00FF00|FF0000)' || true)
+  [ "$colours" -gt 100 ] && break
+  sleep 0.1
+done
+[ "$WIDTH" -gt 524 ] || fail "the statistics window is only $WIDTH pixels wide"
+[ "$colours" -gt 100 ] || fail "the statistics window shows no chart line ($colours pixels of it)"
+xdotool windowfocus --sync "$stats" key Escape
+for _ in $(seq 50); do [ -z "$(stats_window)" ] && break; sleep 0.1; done
+[ -z "$(stats_window)" ] || fail "Escape did not close the statistics window"
+echo "ok: S shows the statistics window with its charts, Escape closes it"
 "$close_window" "$main"
 for _ in $(seq 50); do kill -0 "$game_pid" 2>/dev/null || break; sleep 0.1; done
 status=0
