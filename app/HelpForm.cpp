@@ -53,8 +53,8 @@ THelpForm::THelpForm(std::function<void()> showAbout)
   Row("One pair", "two of one value", kKeyWidth);
   Row("High card", "none of these", kKeyWidth);
   Paragraph(
-      "Equal kinds go by the higher cards; suits never count. Ace to five is a straight whose ace "
-      "still counts high: it beats a king-high straight.");
+      "Equal kinds go by the higher cards; suits never count. Ace to five is the lowest straight: "
+      "its ace counts as one.");
   Heading("Keys");
   for (const TKeyGuideRow& row : KeyGuide()) Row(std::string(row.Keys), std::string(row.Action), kKeyWidth);
   Row("Return, Escape", "close this window", kKeyWidth);
