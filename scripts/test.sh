@@ -36,6 +36,9 @@ echo "== Build and test under ASan and UBSan"
 cmake --preset asan >/dev/null
 cmake --build --preset asan -j "$jobs"
 ctest --preset asan -j "$jobs"
+# The game itself under the sanitizers on a display: it must end with status 0,
+# which only leaks of ours may spoil (tests/lsan.supp names the libraries' own).
+ctest --preset asan-e2e
 
 echo "== Fuzzers (${fuzz_seconds}s each)"
 cmake --preset fuzz >/dev/null
