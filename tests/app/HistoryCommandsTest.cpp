@@ -1,7 +1,6 @@
 // HistoryCommandsTest.cpp: --stats and --export on a history with hands, on none, and on a file
 // that is not a history: their output, their one line of error, their exit status.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -11,6 +10,7 @@
 
 #include "app/HistoryCommands.h"
 #include "history/HistoryStore.h"
+#include "runtime/testing/TempFolder.h"
 
 namespace {
 
@@ -30,15 +30,6 @@ THandRecord Hand(std::int32_t number, TWinner winner, std::int32_t pot, std::int
 
 class HistoryCommandsTest : public ::testing::Test {
  protected:
-  HistoryCommandsTest()
-      : folder_(::testing::TempDir() + "drawpoker-commands-" + std::to_string(getpid()) + "-" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name()),
-        path_(folder_ + "/history.sqlite3") {
-    std::filesystem::remove_all(folder_);
-    std::filesystem::create_directories(folder_);
-  }
-  ~HistoryCommandsTest() override { std::filesystem::remove_all(folder_); }
-
   // Two runs: the first won two hands and lost one, the second split one.
   void MakeHistory() {
     THistoryStore store(path_, THistoryStore::TAccess::Keep);
@@ -50,8 +41,9 @@ class HistoryCommandsTest : public ::testing::Test {
     store.WriteHand(second, Hand(0, TWinner::Split, 20, 0, "a pair of aces", 150));
   }
 
-  std::string folder_;
-  std::string path_;
+  TTempFolder temp_;
+  const std::string& folder_ = temp_.Path();
+  std::string path_ = temp_.File("history.sqlite3");
   std::ostringstream out_;
   std::ostringstream err_;
 };

@@ -2,12 +2,10 @@
 // as exactly the records expected: a fold before the draw, a split, the computer's fold, a win after
 // both drew; a hand under way when the table closes is not a hand.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cctype>
 #include <chrono>
-#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -17,6 +15,7 @@
 #include "history/CardText.h"
 #include "history/HandHistory.h"
 #include "history/HistoryStore.h"
+#include "runtime/testing/TempFolder.h"
 
 namespace {
 
@@ -50,14 +49,6 @@ std::string Discards(const TSideRecord& side) { return side.Discards ? CardCodes
 // A table on the headless backend with the record of play attached, as the program attaches it.
 class HistoryRecorderTest : public ::testing::Test {
  protected:
-  HistoryRecorderTest()
-      : folder_(::testing::TempDir() + "drawpoker-recorder-" + std::to_string(getpid()) + "-" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name()),
-        path_(folder_ + "/history.sqlite3") {
-    std::filesystem::remove_all(folder_);
-  }
-  ~HistoryRecorderTest() override { std::filesystem::remove_all(folder_); }
-
   void Attach(TTableDriver& table) {
     history_ = std::make_unique<THandHistory>(path_, TRunInfo{"", "test", std::nullopt}, nullptr);
     recorder_ = std::make_unique<THistoryRecorder>(*history_);
@@ -72,8 +63,8 @@ class HistoryRecorderTest : public ::testing::Test {
     return hands;
   }
 
-  std::string folder_;
-  std::string path_;
+  TTempFolder folder_;
+  std::string path_ = folder_.File("history.sqlite3");
   std::unique_ptr<THandHistory> history_;
   std::unique_ptr<THistoryRecorder> recorder_;
 };
@@ -155,38 +146,43 @@ TEST_F(HistoryRecorderTest, AFoldASplitAndTheComputersFoldAreRecordedAsPlayed) {
   EXPECT_EQ(seen[0].UserDealt, "2S 3S 4D 6H 8C TS JS 9H 5C 7D");
   EXPECT_EQ(seen[1].UserDealt, "5H 6H 7C 8D 9S 2C 3C 4C KD AC");
 
-  const THandRecord& fold = hands[0].Hand;
-  EXPECT_EQ(ActionsOf(fold), "1 computer bet 50 -> 70; 1 user fold 0 -> 70");
-  EXPECT_EQ(fold.Pot, 70);
-  EXPECT_EQ(fold.Winner, TWinner::Computer);
-  EXPECT_EQ(fold.FoldedBy, TSide::User);
-  EXPECT_EQ(Discards(fold.User), "(no draw)");
-  EXPECT_EQ(Discards(fold.Computer), "(no draw)");
-  EXPECT_EQ(fold.Bankroll, -10);
-  EXPECT_EQ(fold.User.HandName, "eight high");
-  EXPECT_EQ(fold.Computer.HandName, "a pair of aces");
-
-  const THandRecord& split = hands[1].Hand;
-  EXPECT_EQ(ActionsOf(split),
-            "1 user bet 20 -> 40; 1 computer call 20 -> 60; 2 user pass 0 -> 60; 2 computer pass 0 -> 60");
-  EXPECT_EQ(split.Pot, 60);
-  EXPECT_EQ(split.Winner, TWinner::Split);
-  EXPECT_EQ(split.FoldedBy, std::nullopt);
-  EXPECT_EQ(Discards(split.User), "");  // both stood pat
-  EXPECT_EQ(Discards(split.Computer), "");
-  EXPECT_EQ(split.Bankroll, -10 - 10 - 20 + 30);
-  EXPECT_EQ(split.User.HandName, "nine-high straight");
-  EXPECT_EQ(split.Computer.HandName, "nine-high straight");
-  EXPECT_EQ(split.User.Strength, split.Computer.Strength);
-
-  const THandRecord& computerFold = hands[2].Hand;
-  EXPECT_EQ(ActionsOf(computerFold), "1 computer pass 0 -> 20; 1 user bet 100 -> 120; 1 computer fold 0 -> 120");
-  EXPECT_EQ(computerFold.Pot, 120);
-  EXPECT_EQ(computerFold.Winner, TWinner::User);
-  EXPECT_EQ(computerFold.FoldedBy, TSide::Computer);
-  EXPECT_EQ(Discards(computerFold.User), "(no draw)");
-  EXPECT_EQ(computerFold.Bankroll, bankroll);
-  EXPECT_EQ(computerFold.Bankroll, -10 - 10 - 100 + 120);
+  // How each hand went, as the table played it.
+  struct TEnding {
+    std::string Actions;
+    std::int32_t Pot;
+    TWinner Winner;
+    std::optional<TSide> FoldedBy;
+    std::string UserDiscards, ComputerDiscards;
+    std::int32_t Bankroll;
+    std::string UserHand, ComputerHand;
+  };
+  const TEnding endings[] = {
+      // The computer bets 50 on its aces, the user folds before the draw: nobody drew.
+      {"1 computer bet 50 -> 70; 1 user fold 0 -> 70", 70, TWinner::Computer, TSide::User, "(no draw)", "(no draw)",
+       -10, "eight high", "a pair of aces"},
+      // Two equal straights: both stood pat, and the split gave back 30 of the 40 put in.
+      {"1 user bet 20 -> 40; 1 computer call 20 -> 60; 2 user pass 0 -> 60; 2 computer pass 0 -> 60", 60,
+       TWinner::Split, std::nullopt, "", "", -10 - 10 - 20 + 30, "nine-high straight", "nine-high straight"},
+      // The computer folds to the bet of 100: the user takes the pot of 120.
+      {"1 computer pass 0 -> 20; 1 user bet 100 -> 120; 1 computer fold 0 -> 120", 120, TWinner::User, TSide::Computer,
+       "(no draw)", "(no draw)", -10 - 10 - 100 + 120, "a pair of threes", "jack high"},
+  };
+  for (std::size_t i = 0; i < hands.size(); ++i) {
+    SCOPED_TRACE("hand " + std::to_string(i));
+    const THandRecord& hand = hands[i].Hand;
+    const TEnding& ending = endings[i];
+    EXPECT_EQ(ActionsOf(hand), ending.Actions);
+    EXPECT_EQ(hand.Pot, ending.Pot);
+    EXPECT_EQ(hand.Winner, ending.Winner);
+    EXPECT_EQ(hand.FoldedBy, ending.FoldedBy);
+    EXPECT_EQ(Discards(hand.User), ending.UserDiscards);
+    EXPECT_EQ(Discards(hand.Computer), ending.ComputerDiscards);
+    EXPECT_EQ(hand.Bankroll, ending.Bankroll);
+    EXPECT_EQ(hand.User.HandName, ending.UserHand);
+    EXPECT_EQ(hand.Computer.HandName, ending.ComputerHand);
+  }
+  EXPECT_EQ(hands[1].Hand.User.Strength, hands[1].Hand.Computer.Strength);
+  EXPECT_EQ(hands[2].Hand.Bankroll, bankroll);
 
   EXPECT_EQ(history_->ThisRun().Hands, 3);
   EXPECT_EQ(history_->ThisRun().Bankroll, (std::vector<std::int64_t>{-10, -10, 0}));

@@ -2,10 +2,8 @@
 // record is not kept, S at the table while the deal goes on, and the chart's pixels: lime at or
 // above the zero line, red below, round numbers on its axes.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <chrono>
-#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -16,6 +14,7 @@
 #include "app/HistoryRecorder.h"
 #include "app/StatisticsForm.h"
 #include "history/HandHistory.h"
+#include "runtime/testing/TempFolder.h"
 #include "ui/Form.h"
 
 namespace {
@@ -82,9 +81,8 @@ TEST(StatisticsWindow, WithoutARecordShowsThisRunAndWhyNothingMore) {
 // S opens the window over the table; the deal goes on behind it and neither clicks nor keys
 // reach the table; Escape closes it and the table answers again. A hand played shows in it.
 TEST(StatisticsWindow, OpensWithSWhileTheTableGoesOnAndShowsTheHandsPlayed) {
-  const std::string folder = ::testing::TempDir() + "drawpoker-statistics-window-" + std::to_string(getpid());
-  std::filesystem::remove_all(folder);
-  THandHistory history(folder + "/history.sqlite3", TRunInfo{"", "test", std::nullopt}, nullptr);
+  TTempFolder folder;
+  THandHistory history(folder.File("history.sqlite3"), TRunInfo{"", "test", std::nullopt}, nullptr);
   THistoryRecorder recorder(history);
   {
     TTableDriver table(kAcesOpenFifty, {Choice::Opening(4)});
@@ -116,7 +114,6 @@ TEST(StatisticsWindow, OpensWithSWhileTheTableGoesOnAndShowsTheHandsPlayed) {
   EXPECT_EQ(window.ThisRunChart()->Series(), (std::vector<std::int64_t>{-10}));
   EXPECT_EQ(window.AllRunsChart()->Series(), (std::vector<std::int64_t>{-10}));
   EXPECT_EQ(figures.ThisRun.UserFolds, 1);
-  std::filesystem::remove_all(folder);
 }
 
 TEST(RoundStep, CutsARangeIntoAtMostSoManyRoundParts) {

@@ -108,30 +108,55 @@ TEST(HandHistoryTest, AFileItCannotReadIsLeftAsItIs) {
   }
 }
 
-// A page of the hands' table overwritten: opening finds nothing wrong, the first write does;
-// the game goes on and the file keeps what it had.
-TEST(HandHistoryTest, ADamagedPageFoundByAWriteEndsTheKeepingOnce) {
-  TTempFolder folder;
-  const std::string path = folder.File("history.sqlite3");
-  MakeHistory(path, 40);
-  const std::int64_t page = QueryNumber(path, "SELECT rootpage FROM sqlite_schema WHERE name = 'hands'");
-  std::string bytes = FileBytes(path);
-  const std::size_t at = static_cast<std::size_t>(page - 1) * 4096;
-  ASSERT_LE(at + 4096, bytes.size());
-  for (std::size_t i = at; i < at + 4096; ++i) bytes[i] = static_cast<char>(0xA5);
-  WriteFileBytes(path, bytes);
-  TReports reports;
-  {
-    THandHistory history(path, kRun, reports.Report(), kQuick);
-    history.Record(SampleHand(0, TWinner::User));
-    history.Record(SampleHand(1, TWinner::Computer));
-    history.Flush(kFlush);
-    EXPECT_FALSE(history.Kept());
-    EXPECT_EQ(history.ThisRun().Hands, 2);
+struct TFaultInPlay {
+  const char* Name;
+  std::function<void(const std::string& path)> Before;      // to the file before the game opens it
+  std::function<void(const std::string& path)> AfterFirst;  // once the first hand is written
+  const char* Why;
+  std::function<void(const std::string& path)> Check;  // what the file keeps afterwards
+};
+
+// A fault that only a write finds ends the keeping: the game goes on, counts its hands, hears
+// the fault once, and the file keeps what it had.
+TEST(HandHistoryTest, AFaultFoundByAWriteEndsTheKeepingOnce) {
+  std::string damagedBytes;
+  const TFaultInPlay cases[] = {
+      {"a page of the hands' table overwritten: opening finds nothing wrong, the first write does",
+       [&](const std::string& path) {
+         MakeHistory(path, 40);
+         const std::int64_t page = QueryNumber(path, "SELECT rootpage FROM sqlite_schema WHERE name = 'hands'");
+         damagedBytes = FileBytes(path);
+         const std::size_t at = static_cast<std::size_t>(page - 1) * 4096;
+         ASSERT_LE(at + 4096, damagedBytes.size());
+         for (std::size_t i = at; i < at + 4096; ++i) damagedBytes[i] = static_cast<char>(0xA5);
+         WriteFileBytes(path, damagedBytes);
+       },
+       nullptr, "malformed", [&](const std::string& path) { EXPECT_EQ(FileBytes(path), damagedBytes); }},
+      {"the tables taken away under a running game", nullptr,
+       [](const std::string& path) { ExecuteSql(path, "DROP TABLE actions;"); }, "no such table: actions",
+       [](const std::string& path) { EXPECT_EQ(QueryNumber(path, "SELECT count(*) FROM hands"), 1); }},
+  };
+  for (const TFaultInPlay& c : cases) {
+    SCOPED_TRACE(c.Name);
+    TTempFolder folder;
+    const std::string path = folder.File("history.sqlite3");
+    if (c.Before) c.Before(path);
+    TReports reports;
+    {
+      THandHistory history(path, kRun, reports.Report(), kQuick);
+      history.Record(SampleHand(0, TWinner::User));
+      history.Flush(kFlush);
+      if (c.AfterFirst) c.AfterFirst(path);
+      history.Record(SampleHand(1, TWinner::Computer));
+      history.Record(SampleHand(2, TWinner::User));
+      history.Flush(kFlush);
+      EXPECT_FALSE(history.Kept());
+      EXPECT_EQ(history.ThisRun().Hands, 3);
+    }
+    ASSERT_EQ(reports.Messages.size(), 1u);
+    EXPECT_NE(reports.Messages[0].find(c.Why), std::string::npos) << reports.Messages[0];
+    c.Check(path);
   }
-  ASSERT_EQ(reports.Messages.size(), 1u);
-  EXPECT_NE(reports.Messages[0].find("malformed"), std::string::npos) << reports.Messages[0];
-  EXPECT_EQ(FileBytes(path), bytes);
 }
 
 TEST(HandHistoryTest, MissingFoldersAreMadeAndAFolderThatCannotBeIsTold) {
@@ -232,27 +257,6 @@ TEST(HandHistoryTest, HandsStillLockedOutWhenTheGameClosesAreTold) {
   ASSERT_EQ(reports.Messages.size(), 1u);
   EXPECT_NE(reports.Messages[0].find("1 hand of this run could not be written"), std::string::npos)
       << reports.Messages[0];
-}
-
-// The tables taken away under a running game: the next write fails, the game goes on and hears it once.
-TEST(HandHistoryTest, AFaultWhileWritingEndsTheKeepingOnce) {
-  TTempFolder folder;
-  const std::string path = folder.File("history.sqlite3");
-  TReports reports;
-  {
-    THandHistory history(path, kRun, reports.Report(), kQuick);
-    history.Record(SampleHand(0, TWinner::User));
-    ASSERT_TRUE(history.Flush(kFlush));
-    ExecuteSql(path, "DROP TABLE actions;");
-    history.Record(SampleHand(1, TWinner::User));
-    history.Record(SampleHand(2, TWinner::User));
-    history.Flush(kFlush);
-    EXPECT_FALSE(history.Kept());
-    EXPECT_EQ(history.ThisRun().Hands, 3);
-  }
-  ASSERT_EQ(reports.Messages.size(), 1u);
-  EXPECT_NE(reports.Messages[0].find("no such table: actions"), std::string::npos) << reports.Messages[0];
-  EXPECT_EQ(QueryNumber(path, "SELECT count(*) FROM hands"), 1);
 }
 
 // The program has no folder for the file: nothing is kept anywhere, the reason is told once, and

@@ -15,20 +15,6 @@
 
 #include "history/SqliteDatabase.h"
 
-TTempFolder::TTempFolder() {
-  std::string pattern = ::testing::TempDir() + "drawpoker-history-XXXXXX";
-  if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make a temporary folder");
-  path_ = pattern;
-}
-
-TTempFolder::~TTempFolder() {
-  std::error_code error;
-  for (const auto& entry : std::filesystem::recursive_directory_iterator(path_, error))
-    if (entry.is_directory(error)) std::filesystem::permissions(entry.path(), std::filesystem::perms::owner_all, error);
-  std::filesystem::permissions(path_, std::filesystem::perms::owner_all, error);
-  std::filesystem::remove_all(path_, error);
-}
-
 namespace {
 
 constexpr std::uint32_t kOverrides = (1u << CAP_DAC_OVERRIDE) | (1u << CAP_DAC_READ_SEARCH) | (1u << CAP_FOWNER);

@@ -7,20 +7,7 @@
 #include <vector>
 
 #include "history/HandRecord.h"
-
-// A fresh folder removed with everything in it at the end (write permission given back first).
-class TTempFolder {
- public:
-  TTempFolder();
-  ~TTempFolder();
-  TTempFolder(const TTempFolder&) = delete;
-  TTempFolder& operator=(const TTempFolder&) = delete;
-  const std::string& Path() const { return path_; }
-  std::string File(const std::string& name) const { return path_ + "/" + name; }
-
- private:
-  std::string path_;
-};
+#include "runtime/testing/TempFolder.h"
 
 // Root may write anything whatever the permissions say; while one of these lives the calling
 // thread keeps to the permissions as any user does. Does nothing for other users.

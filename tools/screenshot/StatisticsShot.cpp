@@ -8,6 +8,7 @@
 #include <memory>
 #include <random>
 
+#include "SeededSource.h"
 #include "TablePlayer.h"
 #include "app/HistoryRecorder.h"
 #include "runtime/Random.h"
@@ -17,16 +18,6 @@ namespace {
 // The hands of the runs before the one whose window is shown, and of that one.
 constexpr int kEarlierRuns[] = {40, 25, 60};
 constexpr int kShownRun = 36;
-
-// Every draw of the game and every choice of the player come from one generator each.
-class TSeededSource : public TRandomSource {
- public:
-  explicit TSeededSource(std::uint32_t seed) : generator_(seed) {}
-  int Next(int n) override { return std::uniform_int_distribution<int>(0, n - 1)(generator_); }
-
- private:
-  std::mt19937 generator_;
-};
 
 // One hand to its end: holds what CardsToHold keeps, calls most bets, raises or folds now and
 // then, bets a good part of its openings.

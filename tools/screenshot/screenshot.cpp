@@ -6,17 +6,14 @@
 // the user draws, passes or calls the second exchange, and the picture shows
 // the showdown with both hands named. The run is fixed by a seed, so the
 // picture is the same on every machine; the program refuses to write a
-// picture that does not show all of that.
-//
-// Each card control reseeds the program's generator from the clock while the
-// layout is read, so a seed given to the generator would not reach the first
-// deal; the seed drives a random source of this program's own instead.
+// picture that does not show all of that. With --statistics it shows the
+// statistics window after a few runs (StatisticsShot.h).
 #include <cstdlib>
 #include <iostream>
-#include <random>
 #include <string>
 #include <vector>
 
+#include "SeededSource.h"
 #include "StatisticsShot.h"
 #include "TablePlayer.h"
 #include "app/Main.h"
@@ -26,16 +23,6 @@
 namespace {
 
 constexpr std::uint32_t kDefaultSeed = 24;
-
-// Every draw of the game comes from one generator seeded with a fixed value.
-class TSeededSource : public TRandomSource {
- public:
-  explicit TSeededSource(std::uint32_t seed) : generator_(seed) {}
-  int Next(int n) override { return std::uniform_int_distribution<int>(0, n - 1)(generator_); }
-
- private:
-  std::mt19937 generator_;
-};
 
 // Plays the first exchange: bets or raises once, so the computer answers and its
 // answer stays on the table, then passes or calls. Returns true once Draw is offered.
