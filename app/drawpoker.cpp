@@ -8,6 +8,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <thread>
 
 #include <SDL.h>
 
@@ -19,6 +20,7 @@
 #include "app/Version.h"
 #include "app/XdgFiles.h"
 #include "core/SysUtils.h"
+#include "graphics/FontEngine.h"
 #include "graphics/Resources.h"
 #include "runtime/Random.h"
 #include "sdl/SdlBackend.h"
@@ -37,6 +39,33 @@ std::unique_ptr<TBackend> OpenDisplay() {
     throw Exception("drawpoker: " + error.Message());
   }
 }
+
+// The table takes keys but never text, so Xlib's compose table (parsed when SDL
+// opens the input method) only delays the window; a player's own stays in force.
+void SkipComposeTable() { setenv("XCOMPOSEFILE", "/dev/null", 0); }
+
+// Loads the font configuration while SDL connects to the display, instead of
+// before it; the forms' first text waits for it if it is not done. A failure
+// here shows again, reported, when the first text asks for a font.
+class TFontWarmUp {
+ public:
+  TFontWarmUp()
+      : thread_([] {
+          try {
+            TFontEngine::Instance();
+          } catch (...) {  // NOLINT(bugprone-empty-catch)
+          }
+        }) {}
+  ~TFontWarmUp() { Join(); }
+  TFontWarmUp(const TFontWarmUp&) = delete;
+  TFontWarmUp& operator=(const TFontWarmUp&) = delete;
+  void Join() {
+    if (thread_.joinable()) thread_.join();
+  }
+
+ private:
+  std::thread thread_;
+};
 
 // The SDL the program runs with, which may be newer than the one it was built with.
 std::string SdlVersion() {
@@ -84,6 +113,8 @@ int main(int argc, char** argv) {
   }
   if (line.Stats || line.Export) return RunHistoryCommands(line);
   if (line.Seed) FixRandomSeed(line.Seed);
+  SkipComposeTable();
+  TFontWarmUp fonts;
 
   // The command line's choices hold for this run only; the settings file keeps the player's own.
   TSettings settings = TSettings::LoadForUser(std::cerr);
@@ -97,6 +128,7 @@ int main(int argc, char** argv) {
   std::unique_ptr<THandHistory> history;
   std::unique_ptr<THistoryRecorder> recorder;
   return RunApplication(OpenDisplay, [&](TApplication& application) {
+    fonts.Join();
     const std::optional<std::string> historyFile = HistoryFile(line);
     if (historyFile)
       history = std::make_unique<THandHistory>(*historyFile, TRunInfo{"", kProgramVersion, line.Seed}, ReportHistory);

@@ -4,6 +4,7 @@
 #include <SDL.h>
 
 #include <cstdio>
+#include <cstdlib>
 
 namespace {
 
@@ -28,7 +29,9 @@ void DrawStrip(SDL_Surface* surface, int step) {
 }  // namespace
 
 int main() {
-  // The game's hints: no compositor bypass, and the window surface without GL behind it.
+  // As the game does: no compose table (it takes no text), no compositor bypass, and the window
+  // surface without GL behind it.
+  setenv("XCOMPOSEFILE", "/dev/null", 0);
   SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
     std::fprintf(stderr, "floor_program: %s\n", SDL_GetError());
