@@ -8,6 +8,10 @@
 # same Xvfb, is measured too (memory and the idle table). When PokerTH is
 # installed it is measured the same way in the same run (start to mapped
 # window, memory, idle processor time) and the ratios are printed.
+# Beside it, in the same run, the floor program (bench/floor: a bare SDL2
+# window presenting the ticker's strip every 20 ms) is started and idled the
+# same way, and the ratios are printed, with the first frame on a cold
+# fontconfig cache (MEASURE_PAIRS, default 3, idle pairs).
 # Usage: scripts/measure.sh [BUILD_DIR]   (default build/test, the test command's build;
 # a new directory is configured RelWithDebInfo, as the tests build the game)
 # MEASURE_STARTS (default 7) starts are timed; the first one only warms the caches.
