@@ -33,7 +33,7 @@ fuzz/*           LIBRARIES runtime/testing
 *                runtime core
 '
 # Only these may include SDL's headers; engine and runtime include standard headers alone.
-sdl_users='sdl entry tests/e2e'
+sdl_users='sdl entry tests/e2e bench/floor'
 standard_only='runtime runtime/testing engine'
 
 # Tracked files and new ones not yet added, so a file is checked before its first commit.

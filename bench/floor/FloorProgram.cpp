@@ -3,6 +3,7 @@
 // in SDL's event wait between ticks. scripts/measure.sh runs it beside the game and prints the ratios.
 #include <SDL.h>
 
+#include <cstddef>
 #include <cstdio>
 #include <cstdlib>
 
@@ -19,7 +20,8 @@ constexpr Uint64 kTickMs = 20;
 // One step of a scrolling pattern, so every tick changes the strip's pixels as the ticker's text does.
 void DrawStrip(SDL_Surface* surface, int step) {
   for (int y = 0; y < kStripHeight; ++y) {
-    auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface->pixels) + (kStripTop + y) * surface->pitch);
+    auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface->pixels) +
+                                          static_cast<std::ptrdiff_t>(kStripTop + y) * surface->pitch);
     for (int x = 0; x < kStripWidth; ++x)
       row[kStripLeft + x] = ((x + step) / 6 + y / 10) % 2 ? SDL_MapRGB(surface->format, 255, 255, 0)
                                                           : SDL_MapRGB(surface->format, 0, 0, 0);
