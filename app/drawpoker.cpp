@@ -1,7 +1,6 @@
 // drawpoker.cpp: the program entry: reads the command line and the settings, then opens the
 // table window and runs it until it closes.
 #include <algorithm>
-#include <chrono>
 #include <cstdlib>
 #include <iostream>
 #include <memory>
@@ -144,10 +143,9 @@ int main(int argc, char** argv) {
     table->WindowSystemLibraries = {{"SDL2", SdlVersion()}};
     table->History = history.get();
     recorder = std::make_unique<THistoryRecorder>(*history);
+    // The file is opened on the history's own thread while the table starts: the window never
+    // waits for it. A fault is told at the next deal, at a hand's end, or when the game ends.
     table->AddListener(recorder.get());
-    // The file is opened while the table is read; a fault found by then is told at once.
-    history->Flush(std::chrono::milliseconds(50));
-    history->Kept();
     table->OnScaleChosen = [&settings](int scale) {
       const TWholeSettingKey key = "scale";
       settings.SetWhole(key, scale > 0 ? std::optional<int>(std::min(scale, key.Row().Max)) : std::nullopt);
