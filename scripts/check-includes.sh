@@ -15,6 +15,7 @@ runtime
 runtime/testing  runtime
 engine           runtime
 history          core
+speech
 core
 graphics         core
 ui               core graphics

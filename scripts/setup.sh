@@ -12,6 +12,7 @@ PACKAGES=(
   fonts-liberation2 fonts-dejavu-core
   xvfb xdotool x11-utils imagemagick openbox weston
   valgrind desktop-file-utils appstream
+  libspeechd-dev speech-dispatcher speech-dispatcher-espeak-ng espeak-ng
   dpkg-dev lintian man-db
 )
 
