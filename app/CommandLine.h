@@ -26,6 +26,7 @@ struct TCommandLine {
   std::optional<int> Scale;            // --scale N: the window's zoom for this run
   std::optional<std::uint32_t> Seed;   // --seed N: the one seed of every deal and computer choice
   bool NoNames = false;                // --no-names: no hand names at the showdown in this run
+  bool Speech = false;                 // --speech: the table read aloud in this run
   std::optional<std::string> History;  // --history FILE: the record of play kept in FILE
   bool Stats = false;                  // --stats: print the record's figures, no window
   std::optional<std::string> Export;   // --export FILE.csv: write the record as CSV, no window

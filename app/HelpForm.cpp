@@ -12,7 +12,7 @@ constexpr int kKeyWidth = 118;
 
 }  // namespace
 
-THelpForm::THelpForm(std::function<void()> showAbout)
+THelpForm::THelpForm(std::function<void()> showAbout, const std::string& status)
     : TTextDialog("Zindle's DrawPoker help"), show_about_(std::move(showAbout)) {
   StartColumn(kColumnWidth);
   Heading("How a hand goes");
@@ -59,6 +59,7 @@ THelpForm::THelpForm(std::function<void()> showAbout)
   for (const TKeyGuideRow& row : KeyGuide()) Row(std::string(row.Keys), std::string(row.Action), kKeyWidth);
   Row("Return, Escape", "close this window", kKeyWidth);
   Row("A", "about the game", kKeyWidth);
+  if (!status.empty()) Paragraph(status);
 
   AddButton("Close", mrOk);
   AddButton("&About", mrNone)->OnClick = [this](TObject*) { show_about_(); };

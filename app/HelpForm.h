@@ -2,14 +2,16 @@
 #pragma once
 
 #include <functional>
+#include <string>
 #include <utility>
 
 #include "app/TextDialog.h"
 
 class THelpForm : public TTextDialog {
  public:
-  // `showAbout` opens the about window over this one (its button, A, or Ctrl+I).
-  explicit THelpForm(std::function<void()> showAbout);
+  // `showAbout` opens the about window over this one (its button, A, or Ctrl+I); `status`, when
+  // not empty, stands under the keys (whether speech is on).
+  explicit THelpForm(std::function<void()> showAbout, const std::string& status = "");
 
  protected:
   bool DialogKey(TKey key, TShiftState shift) override;

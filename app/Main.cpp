@@ -108,6 +108,7 @@ void TFormDrawPoker::ReadLayout(std::span<const std::uint8_t> layout) {
   BindButtonKeys();
   notes_ = std::make_unique<TTableNotes>(*this, *Card6, *Card1, *HemBtnDeal);
   OnKeyDown = TKeyEvent([this](TObject* s, TKey& k, TShiftState sh) { FormKeyDown(s, k, sh); });
+  OnKeyUp = TKeyEvent([this](TObject* s, TKey& k, TShiftState sh) { FormKeyUp(s, k, sh); });
   FormDrawPoker = this;
 }
 
@@ -736,6 +737,15 @@ void TFormDrawPoker::FormKeyDown(TObject*, TKey& key, TShiftState shift) {
   }
 }
 
+void TFormDrawPoker::FormKeyUp(TObject*, TKey& key, TShiftState shift) {
+  for (const TKeyHandler& handler : key_release_handlers_) {
+    if (handler(key, shift)) {
+      key = 0;
+      return;
+    }
+  }
+}
+
 void TFormDrawPoker::ChooseNeighbourChip(int step) {
   int current = 1;
   for (int i = 1; i <= kChipCount; ++i)
@@ -779,7 +789,7 @@ bool TFormDrawPoker::WindowKey(TKey key, TShiftState shift) {
 
 void TFormDrawPoker::ShowHelp() {
   if (!Application) return;
-  THelpForm help([this] { ShowAbout(); });
+  THelpForm help([this] { ShowAbout(); }, HelpStatus ? HelpStatus() : std::string());
   Application->ShowModal(help);
 }
 

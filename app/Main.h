@@ -87,6 +87,7 @@ class TFormDrawPoker : public TForm {
   // The table's own keys: 1 to 5 hold cards, Left and Right choose chips. The
   // keys of the buttons are bound to them (BindButtonKeys).
   void FormKeyDown(TObject* sender, TKey& key, TShiftState shift);
+  void FormKeyUp(TObject* sender, TKey& key, TShiftState shift);
   void HemBtnDealClick(TObject* sender);
   void DealTimerTimer(TObject* sender);
   void HemBtnPassClick(TObject* sender);
@@ -145,6 +146,14 @@ class TFormDrawPoker : public TForm {
   std::function<void(int scale)> OnScaleChosen;
   // The libraries under the window and their versions, for the about window.
   std::vector<TLibraryVersion> WindowSystemLibraries;
+  // The help window's status line (speech on or off); empty, or a function answering "", for none.
+  std::function<std::string()> HelpStatus;
+
+  // Keys the table does not use, offered in turn to the program's other parts (speech) when they
+  // are released, so that a key held down acts once, as the buttons' keys do. A handler returns
+  // true when the key was its own.
+  using TKeyHandler = std::function<bool(TKey key, TShiftState shift)>;
+  void AddKeyReleaseHandler(TKeyHandler handler) { key_release_handlers_.push_back(std::move(handler)); }
 
   // The record of play, whose figures the statistics window shows (not owned; none when the
   // program keeps no record).
@@ -201,6 +210,7 @@ class TFormDrawPoker : public TForm {
   bool hand_under_way_ = false;  // dealt and not yet ended
   bool user_drew_ = false;
   TChipReason chip_reason_ = TChipReason::User;  // who chooses the chip the next chip click makes
+  std::vector<TKeyHandler> key_release_handlers_;
 };
 
 // The form the program runs; set while it exists.

@@ -74,6 +74,17 @@ TDialogButton* TTextDialog::ButtonWithCaption(const std::string& caption) const 
   return nullptr;
 }
 
+std::string TTextDialog::SpokenText() const {
+  std::string text = SpokenSentence(Caption());
+  for (const std::string& piece : {spoken_, SpokenButtons()})
+    if (!piece.empty()) text += " " + piece;
+  return text;
+}
+
+void TTextDialog::Speak(const std::string& sentence) {
+  spoken_ += (spoken_.empty() ? "" : " ") + SpokenSentence(sentence);
+}
+
 void TTextDialog::StartColumn(int width) {
   column_left_ = lines_.empty() ? kMargin : column_left_ + column_width_ + kColumnGap;
   column_width_ = width;
@@ -100,6 +111,7 @@ void TTextDialog::Wrapped(const std::string& text, int left, int width) {
 void TTextDialog::Heading(const std::string& text) {
   if (top_ > kMargin) top_ += kHeadingGap;
   after_rows_ = false;
+  Speak(text);
   AddLine(text, column_left_, true);
   top_ += kParagraphGap;
 }
@@ -107,6 +119,7 @@ void TTextDialog::Heading(const std::string& text) {
 void TTextDialog::Paragraph(const std::string& text) {
   if (after_rows_) top_ += kParagraphGap;
   after_rows_ = false;
+  Speak(text);
   Wrapped(text, column_left_, column_width_);
   top_ += kParagraphGap;
 }
@@ -114,12 +127,14 @@ void TTextDialog::Paragraph(const std::string& text) {
 void TTextDialog::Bullet(const std::string& text) {
   AddLine("\u2022", column_left_, false);
   top_ -= lines_.back()->Height();
+  Speak(text);
   Wrapped(text, column_left_ + kBulletIndent, column_width_ - kBulletIndent);
   top_ += kParagraphGap;
 }
 
 void TTextDialog::Row(const std::string& name, const std::string& text, int nameWidth) {
   const int top = top_;
+  Speak(name + ": " + text);
   AddLine(name, column_left_, false);
   const int below = top_;
   top_ = top;

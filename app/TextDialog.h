@@ -21,6 +21,8 @@ class TTextDialog : public TDialogForm {
   const std::vector<TLabel*>& Lines() const { return lines_; }
   const std::vector<TDialogButton*>& Buttons() const { return buttons_; }
   TDialogButton* ButtonWithCaption(const std::string& caption) const;
+  // The caption, each text whole (not cut into its lines), each row as "name: text", the buttons.
+  std::string SpokenText() const override;
 
  protected:
   // The builders, in reading order. A column begins with StartColumn.
@@ -43,10 +45,12 @@ class TTextDialog : public TDialogForm {
  private:
   TLabel* AddLine(const std::string& text, int left, bool heading);
   void Wrapped(const std::string& text, int left, int width);
+  void Speak(const std::string& sentence);
   void KeyDown(TKey& key, TShiftState shift);
 
   std::vector<TLabel*> lines_;
   std::vector<TDialogButton*> buttons_;
+  std::string spoken_;  // what the builders added, in reading order, as sentences
   int column_left_ = 0;
   int column_width_ = 0;
   int top_ = 0;              // where the next line goes in the column

@@ -8,6 +8,7 @@
 #include <span>
 #include <string>
 #include <thread>
+#include <utility>
 
 #include <SDL.h>
 
@@ -16,6 +17,7 @@
 #include "app/HistoryRecorder.h"
 #include "app/Main.h"
 #include "app/Settings.h"
+#include "app/TableSpeech.h"
 #include "app/Version.h"
 #include "app/XdgFiles.h"
 #include "core/SysUtils.h"
@@ -23,6 +25,7 @@
 #include "graphics/Resources.h"
 #include "runtime/Random.h"
 #include "sdl/SdlBackend.h"
+#include "speech/SpeechDispatcher.h"
 #include "ui/Application.h"
 
 namespace {
@@ -91,6 +94,10 @@ int RunHistoryCommands(const TCommandLine& line) {
 
 void ReportHistory(const std::string& message) { std::cerr << "drawpoker: " << message << std::endl; }
 
+std::unique_ptr<TSpeechSink> OpenSpeech(TSpeechProblemHandler onProblem) {
+  return std::make_unique<TSpeechDispatcher>("drawpoker", std::move(onProblem));
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -121,6 +128,7 @@ int main(int argc, char** argv) {
   // --scale, else the player's choice, else 0: the backend chooses by the display. Either way
   // the backend keeps the window to what the screen holds.
   const int startScale = line.Scale.value_or(settings.Whole("scale").value_or(0));
+  const bool speech = settings.Bool("speech") || line.Speech;
 
   // The record of play is opened once there is a window to play in, and outlives the table that
   // tells it the hands.
@@ -146,6 +154,12 @@ int main(int argc, char** argv) {
     // The file is opened on the history's own thread while the table starts: the window never
     // waits for it. A fault is told at the next deal, at a hand's end, or when the game ends.
     table->AddListener(recorder.get());
+    // Owned by the table; the V key's choice is kept for the next run.
+    auto* spoken = new TTableSpeech(*table, &application, OpenSpeech, speech, std::cerr);
+    spoken->OnToggled = [&settings](bool on) {
+      settings.SetBool("speech", on);
+      settings.Save(std::cerr);
+    };
     table->OnScaleChosen = [&settings](int scale) {
       const TWholeSettingKey key = "scale";
       settings.SetWhole(key, scale > 0 ? std::optional<int>(std::min(scale, key.Row().Max)) : std::nullopt);

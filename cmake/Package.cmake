@@ -46,8 +46,9 @@ chips, hold the cards you like and draw, and the showdown settles the pot
 into your bankroll, which scrolls past in the corner of the table.
 .
 The computer draws by a fixed plan and bets by rule sets it picks at random,
-so it cannot be read too easily. Everything can be played with the mouse or
-with the keyboard alone.")
+so it cannot be read too easily. Everything can be played with the mouse, with
+the keyboard alone, or by ear: with speech on, speech-dispatcher reads the
+table aloud.")
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${DRAWPOKER_MAINTAINER}")
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
@@ -55,6 +56,8 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 # The libraries come from the binary itself; the fonts are read at run time.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation2, fonts-dejavu-core")
+# Speech needs the service and a voice; the game plays without them.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "speech-dispatcher, speech-dispatcher-espeak-ng")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 set(CPACK_STRIP_FILES ON)
 include(CPack)

@@ -2,15 +2,11 @@
 // its own.
 #pragma once
 
-#include <functional>
 #include <memory>
 #include <string>
 #include <thread>
 
 #include "speech/SpeechSink.h"
-
-// Told once, on the client's own thread, why speech stopped or never began.
-using TSpeechProblemHandler = std::function<void(const std::string& problem)>;
 
 // The connection is opened by libspeechd as every client opens it: at the address SPEECHD_ADDRESS
 // names, else the user's own socket, starting the service first by its autospawn when it is not

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 // The priorities of speech-dispatcher that the program uses, with its meaning of each.
@@ -15,6 +16,9 @@ enum class TSpeechPriority : std::uint8_t {
   // last of a quick series, which is still said.
   Progress,
 };
+
+// Told once, perhaps on another thread than the game's, why speech stopped or never began.
+using TSpeechProblemHandler = std::function<void(const std::string& problem)>;
 
 class TSpeechSink {
  public:

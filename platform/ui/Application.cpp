@@ -230,8 +230,10 @@ TModalResult TApplication::ShowModal(TDialogForm& dialog) {
     ~TModalGuard() {
       app.modal_.pop_back();
       app.CloseWindowOf(dialog);
+      if (app.OnModalClosed) app.OnModalClosed(dialog);
     }
   } guard{*this, dialog};
+  if (OnModalShown) OnModalShown(dialog);
   while (dialog.ModalResult() == mrNone && !terminated_) ProcessOnePass(-1);
   return dialog.ModalResult() == mrNone ? dialog.CancelResult : dialog.ModalResult();
 }

@@ -66,6 +66,10 @@ class TApplication {
   TWindowId WindowOf(const TForm& form) const;
   // The innermost dialog shown by ShowModal, or nullptr.
   TDialogForm* ModalForm() const { return modal_.empty() ? nullptr : modal_.back(); }
+  // Told when ShowModal has opened a dialog's window and when it has closed it again (speech
+  // reads the dialog aloud); a handler must not throw.
+  std::function<void(const TDialogForm&)> OnModalShown;
+  std::function<void(const TDialogForm&)> OnModalClosed;
 
  private:
   class TWindow;  // a form's open window, and the host the form reports to

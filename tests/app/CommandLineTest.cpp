@@ -29,6 +29,7 @@ TEST(CommandLine, ReadsEveryOption) {
     std::optional<int> scale = std::nullopt;
     std::optional<std::uint32_t> seed = std::nullopt;
     bool noNames = false;
+    bool speech = false;
     std::optional<std::string> history = std::nullopt;
     bool stats = false;
     std::optional<std::string> exportTo = std::nullopt;
@@ -45,6 +46,7 @@ TEST(CommandLine, ReadsEveryOption) {
       {.arguments = {"--seed", "0"}, .seed = 0u},
       {.arguments = {"--seed=4294967295"}, .seed = 4294967295u},
       {.arguments = {"--no-names"}, .noNames = true},
+      {.arguments = {"--speech"}, .speech = true},
       {.arguments = {"--history", "/tmp/h.sqlite3"}, .history = "/tmp/h.sqlite3"},
       {.arguments = {"--history=my games.sqlite3"}, .history = "my games.sqlite3"},
       {.arguments = {"--stats"}, .stats = true},
@@ -54,11 +56,12 @@ TEST(CommandLine, ReadsEveryOption) {
        .stats = true,
        .exportTo = "-x.csv"},
       {.arguments = {"--scale", "2", "--scale", "4"}, .scale = 4},  // the last one counts
-      {.arguments = {"--no-names", "--seed", "12", "--scale=2", "--version"},
+      {.arguments = {"--no-names", "--seed", "12", "--scale=2", "--speech", "--version"},
        .version = true,
        .scale = 2,
        .seed = 12u,
-       .noNames = true},
+       .noNames = true,
+       .speech = true},
   };
   for (const TCase& c : cases) {
     SCOPED_TRACE(Describe(c.arguments));
@@ -68,6 +71,7 @@ TEST(CommandLine, ReadsEveryOption) {
     EXPECT_EQ(line.Scale, c.scale);
     EXPECT_EQ(line.Seed, c.seed);
     EXPECT_EQ(line.NoNames, c.noNames);
+    EXPECT_EQ(line.Speech, c.speech);
     EXPECT_EQ(line.History, c.history);
     EXPECT_EQ(line.Stats, c.stats);
     EXPECT_EQ(line.Export, c.exportTo);
@@ -106,6 +110,7 @@ TEST(CommandLine, RefusesWhatItCannotRunWithInOneLine) {
       {{"--scale", "--seed"}, "--scale needs a whole number from 1, not '--seed'"},
       {{"--help=yes"}, "--help takes no value"},
       {{"--no-names=false"}, "--no-names takes no value"},
+      {{"--speech=on"}, "--speech takes no value"},
       {{"--history"}, "--history needs a value: --history FILE"},
       {{"--history="}, "--history needs a file name"},
       {{"--export", ""}, "--export needs a file name"},
@@ -138,8 +143,8 @@ TEST(CommandLine, CutsALongArgumentShortInItsMessage) {
 TEST(CommandLine, HelpListsEveryOptionAndEveryKey) {
   const std::string usage = UsageText();
   EXPECT_TRUE(usage.starts_with("Usage: drawpoker [OPTION]...\n")) << usage;
-  for (const char* option : {"--help ", "--version ", "--scale N ", "--seed N ", "--no-names ", "--history FILE ",
-                             "--stats ", "--export FILE.csv "})
+  for (const char* option : {"--help ", "--version ", "--scale N ", "--seed N ", "--no-names ", "--speech ",
+                             "--history FILE ", "--stats ", "--export FILE.csv "})
     EXPECT_NE(usage.find(std::string("\n  ") + option), std::string::npos) << option << " missing from\n" << usage;
   for (const TKeyGuideRow& row : KeyGuide()) {
     const std::regex line("\n  " + std::regex_replace(std::string(row.Keys), std::regex(R"([.+*?()\[\]])"), R"(\$&)") +

@@ -154,6 +154,7 @@ TEST(SettingsPath, LoadForUserReadsTheEnvironment) {
 TEST(SettingsText, DefaultsComeFromTheTable) {
   const TSettings defaults;
   EXPECT_TRUE(defaults.Bool("hand_names"));
+  EXPECT_FALSE(defaults.Bool("speech"));
   EXPECT_EQ(defaults.Whole("scale"), std::nullopt);
   // Every default must be a value its own row accepts.
   for (const TSettingRow& row : kSettingRows) {

@@ -140,15 +140,6 @@ struct TEventCase {
   std::vector<std::string> Events;
 };
 
-const TDeal kSplit{"5h 6h 7c 8d 9s", "2c 3c 4c Kd Ac", "5s 6d 7h 8c 9c", "2d 3d 4d Ks Ah"};
-
-// An odd hand dealt after a folded first hand; the recorder hears it from its deal.
-std::unique_ptr<TTableDriver> OddHand(const TDeal& deal) {
-  auto table = TableAtFoldedFirstHand();
-  table->ScriptDeal(deal);
-  return table;
-}
-
 const std::string kEvenDealShows = "deal shows 6 1 7 2 8 3 9 4 10 5";
 const std::string kOddDealShows = "deal shows 1 6 2 7 3 8 4 9 5 10";
 

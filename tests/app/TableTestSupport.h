@@ -40,6 +40,16 @@ inline std::unique_ptr<TTableDriver> TableAtFoldedFirstHand() {
   return table;
 }
 
+// An odd hand of two equal nine-high straights: the pot is split.
+inline const TDeal kSplit{"5h 6h 7c 8d 9s", "2c 3c 4c Kd Ac", "5s 6d 7h 8c 9c", "2d 3d 4d Ks Ah"};
+
+// An odd hand to be dealt after a folded first hand; a listener added now hears it from its deal.
+inline std::unique_ptr<TTableDriver> OddHand(const TDeal& deal) {
+  auto table = TableAtFoldedFirstHand();
+  table->ScriptDeal(deal);
+  return table;
+}
+
 // Checks the deal tick by tick: before the first tick no card shows, then one more per tick in
 // `order`, with no action button until the tick after the last card.
 inline void ExpectDealInOrder(TTableDriver& table, const TPositions& order) {

@@ -38,6 +38,16 @@ TEST(HelpWindow, SaysHowAHandGoesHowHandsRankWhatTheComputerDoesAndEveryKey) {
   ExpectReadableLayout(help);
 }
 
+TEST(HelpWindow, ShowsTheStatusLineItIsGivenUnderTheKeys) {
+  const std::string status = "Speech is off: V turns it on.";
+  THelpForm withStatus([] {}, status);
+  EXPECT_TRUE(HasLine(withStatus, status));
+  EXPECT_GT(withStatus.Lines().back()->Top(), withStatus.Lines()[withStatus.Lines().size() - 2]->Top());
+  ExpectReadableLayout(withStatus);
+  THelpForm without([] {});
+  EXPECT_EQ(without.Lines().size() + 1, withStatus.Lines().size());
+}
+
 TEST(AboutWindow, SaysNameVersionLicenceAndTheLibrariesAtTheirVersions) {
   TAboutForm about(std::vector<TLibraryVersion>{{"SDL2", "2.26.5"}});
   EXPECT_EQ(about.Caption(), kAboutCaption);

@@ -48,10 +48,14 @@ fi
 if out=$(desktop-file-validate "$prefix/$desktop" 2>&1) && [ -z "$out" ]; then ok "desktop-file-validate finds nothing"; else
   fail "desktop-file-validate: $out"
 fi
-entry() { sed -n "s/^$1=//p" "$prefix/$desktop"; }
+# A key of the entry's group, or of the group named by $2 ("Desktop Action speech").
+entry() { sed -n "/^\[${2:-Desktop Entry}\]\$/,/^\[/s/^$1=//p" "$prefix/$desktop"; }
 [ "$(entry Exec)" = drawpoker ] && ok "the entry starts bin/drawpoker" || fail "Exec=$(entry Exec) is not the installed program"
 [ "$(entry Icon)" = drawpoker ] && ok "the entry names the installed icon" || fail "Icon=$(entry Icon) is not the installed icon"
 [ "$(entry Categories)" = "Game;CardGame;" ] && ok "categories Game;CardGame;" || fail "Categories=$(entry Categories)"
+[ "$(entry Actions)" = "speech;" ] && [ "$(entry Name 'Desktop Action speech')" = "Play with speech" ] &&
+  [ "$(entry Exec 'Desktop Action speech')" = "drawpoker --speech" ] && ok "the action Play with speech starts drawpoker --speech" ||
+  fail "the action speech: Actions=$(entry Actions), Name=$(entry Name 'Desktop Action speech'), Exec=$(entry Exec 'Desktop Action speech')"
 
 # The AppStream metainfo, alone and together with the entry and icons it names.
 if out=$(appstreamcli validate --no-net "$prefix/$metainfo" 2>&1); then ok "appstreamcli validate passes"; else

@@ -64,9 +64,11 @@ field() { dpkg-deb --field "$deb" "$1"; }
 [ "$(field Section)" = games ] && ok "section games" || fail "Section is '$(field Section)'"
 [ "$(field Version)" = "$version" ] && ok "version $version" || fail "Version is '$(field Version)'"
 depends=$(field Depends)
-for d in fonts-liberation2 fonts-dejavu-core libsdl2-2.0-0 libfreetype6 libfontconfig1 libc6; do
+for d in fonts-liberation2 fonts-dejavu-core libsdl2-2.0-0 libfreetype6 libfontconfig1 libspeechd2 libc6; do
   [[ ", $depends," == *", $d"[\ ,]* ]] && ok "depends on $d" || fail "Depends lacks $d: $depends"
 done
+[ "$(field Recommends)" = "speech-dispatcher, speech-dispatcher-espeak-ng" ] &&
+  ok "recommends the speech service and its voice" || fail "Recommends is '$(field Recommends)'"
 lines=$(field Description | wc -l)
 [ "$lines" -ge 4 ] && ok "a description of $lines lines" || fail "the description has only $lines lines"
 

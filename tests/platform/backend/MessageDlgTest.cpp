@@ -244,6 +244,28 @@ TEST(MessageForm, StripAccessMark) {
   }
 }
 
+// What a reader aloud is told: the box as one text when it opens, while it shows, and its end.
+TEST(MessageDlg, TheApplicationTellsWhenTheBoxOpensAndClosesWithItsTextToBeReadAloud) {
+  THeadlessApp app;
+  auto& form = app.CreateForm<TAskingForm>();
+  std::vector<std::string> told;
+  app.App().OnModalShown = [&](const TDialogForm& dialog) {
+    told.push_back("shown " + std::to_string(app.App().WindowOf(dialog) != 0) + ": " + dialog.SpokenText());
+  };
+  app.App().OnModalClosed = [&](const TDialogForm& dialog) {
+    told.push_back("closed " + std::to_string(app.App().WindowOf(dialog) != 0) + " after " + form.Log.back());
+  };
+  app.NextDialog().Key('N');
+  app.Click(25, 35);
+  EXPECT_EQ(told, (std::vector<std::string>{"shown 1: Confirm. Are you sure you want to fold. Buttons: Yes, No.",
+                                            "closed 0 after ask"}));
+}
+
+TEST(MessageForm, ItsSpokenTextIsItsTitleItsLinesAndItsButtons) {
+  const TMessageForm two("Deal again?\n\nYour bankroll is -200", TMsgDlgType::mtWarning, mbOK | mbCancel, "Warning");
+  EXPECT_EQ(two.SpokenText(), "Warning. Deal again? Your bankroll is -200. Buttons: OK, Cancel.");
+}
+
 TEST(MessageForm, TheAccessLetterIsUnderlined) {
   THeadlessApp app;
   app.CreateForm<TAskingForm>();
