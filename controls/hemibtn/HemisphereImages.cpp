@@ -206,7 +206,7 @@ void Stamp(TBitmap& picture, TRingWriteCache& cache, const TOffsets& landing, st
 
 struct TGlyphCell {
   const TBitmap* Strip = nullptr;  // nullptr: no glyph
-  int Start = 0;
+  std::int64_t Start = 0;          // 64 bits: any GlyphIndex times any cell width
   int Width = 0;
   int Height = 0;
   TColor TransparentColor = 0;
@@ -226,7 +226,7 @@ TGlyphCell GlyphCellOf(const THemisphereAppearance& a) {
     cell.Start = 0;
   } else {
     cell.Width = glyph.Width() / a.NumGlyphs;
-    cell.Start = (a.GlyphIndex - 1) * cell.Width;
+    cell.Start = (std::int64_t{a.GlyphIndex} - 1) * cell.Width;
   }
   return cell;
 }
@@ -287,7 +287,9 @@ class TFacePass {
       gy = Floor(cell_.Height * 0.5 + y - hh_);
     }
     if (gx < 0 || gx >= cell_.Width || gy < 0 || gy >= cell_.Height) return std::nullopt;
-    const TColor pixel = cell_.Strip->GetPixel(cell_.Start + I(gx), I(gy));
+    // A cell beyond the strip reads as the strip's outside does.
+    const std::int64_t sx = cell_.Start + gx;
+    const TColor pixel = sx < 0 || sx >= cell_.Strip->Width() ? -1 : cell_.Strip->GetPixel(I(sx), I(gy));
     if (a_.GlyphTransparent && pixel == cell_.TransparentColor) return std::nullopt;
     return pixel;
   }

@@ -577,6 +577,25 @@ TEST(HemisphereGlyph, CellIsCentredOnTheControl) {
   }
 }
 
+// A layout may hold any GlyphIndex (it is checked against NumGlyphs only
+// outside loading): a cell past the strip's end reads as outside the strip,
+// however far past it lies.
+TEST(HemisphereGlyph, ACellFarPastTheStripReadsAsOneJustPastIt) {
+  auto strip = Strip(2, 8, 4);
+  THemisphereAppearance a = Appearance(30, 30);
+  a.Glyph = strip.get();
+  a.GlyphValid = true;
+  a.NumGlyphs = 2;
+  a.GlyphIndex = 3;
+  auto justPast = Build(a);
+  for (int index : {1000, std::numeric_limits<int>::max()}) {
+    a.GlyphIndex = index;
+    auto img = Build(a);
+    EXPECT_EQ(PixelsOf(img->Up), PixelsOf(justPast->Up)) << index;
+    EXPECT_EQ(PixelsOf(img->Down), PixelsOf(justPast->Down)) << index;
+  }
+}
+
 TEST(HemisphereGlyph, InvalidGlyphIsIgnored) {
   auto strip = Strip(1, 8, 4);
   THemisphereAppearance a = Appearance(30, 30);
