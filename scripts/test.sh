@@ -49,9 +49,15 @@ for fuzzer in build/fuzz/fuzz/*/fuzz_*; do
   seeds=fuzz/${name#fuzz_}/seeds
   work=build/fuzz/corpus-$name
   mkdir -p "$work"
+  # A dictionary of the format's words, where the fuzzer has one.
+  dict=fuzz/${name#fuzz_}/${name#fuzz_}.dict
+  options=()
+  [ -f "$dict" ] && options+=(-dict="$dict")
   echo "-- $name"
+  # Undefined behaviour is a finding like a crash, not a line in the log.
+  UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
   LSAN_OPTIONS=suppressions=$PWD/tests/lsan.supp:print_suppressions=0 \
-    "$fuzzer" -max_total_time="$fuzz_seconds" -timeout=10 -rss_limit_mb=1024 \
+    "$fuzzer" -max_total_time="$fuzz_seconds" -timeout=10 -rss_limit_mb=1024 "${options[@]}" \
     -artifact_prefix="build/fuzz/$name-" "$work" "$seeds" 2>&1 | tail -n 3
 done
 

@@ -1,10 +1,16 @@
 // fuzz_layout.cpp: arbitrary bytes through the layout reader, the writer and the text form.
+//
+// Each input is read twice: into a form of every kind of property (a probe
+// control of its own and every class the table's layout creates, the form's
+// own size included), and into the table window itself. What reads has its
+// buttons built, is drawn, written and read again.
 #include <cstdint>
 #include <cstdlib>
 #include <span>
 #include <string>
 #include <vector>
 
+#include "app/Main.h"
 #include "core/SysUtils.h"
 #include "streaming/Layout.h"
 #include "ui/Filer.h"
@@ -66,24 +72,22 @@ class TFuzzProbe : public TGraphicControl {
   std::vector<std::uint8_t> payload;
 };
 
-// The root: a form whose published size is left out, so no input can ask
-// for a huge surface.
+// The handlers the table's layout names, so that its layout reads into this
+// form too; and one of the wrong signature for a click.
+const char* const kTableHandlers[] = {
+    "FormCreate",      "FormDestroy",        "HemBtnDealClick",       "DealTimerTimer", "HemBtnPassClick",
+    "HemBtnBetClick",  "HemBtnCallClick",    "HemBtnFoldClick",       "HemBtn10Click",  "Card1Click",
+    "HemBtnDrawClick", "UserDrawTimerTimer", "ComputerDrawTimerTimer"};
+
+// A form with every published property of the platform's form.
 class TFuzzForm : public TForm {
  public:
   explicit TFuzzForm(TComponent* owner = nullptr) : TForm(owner) {
-    RegisterMethod("FormCreate", TNotifyEvent::Function([](TObject*) {}));
+    for (const char* name : kTableHandlers) RegisterMethod(name, TNotifyEvent::Function([](TObject*) {}));
     RegisterMethod("Wrong", TMouseEvent::Function([](TObject*, TMouseButton, TShiftState, int, int) {}));
   }
   static const TClassInfo& StaticClassInfo() {
-    using C = TFuzzForm;
-    static const TClassInfo info = TClassBuilder<C>("TFuzzForm", &TComponent::StaticClassInfo(), false)
-                                       .String("Caption", &C::Caption, &C::SetCaption, std::string())
-                                       .Color("Color", &C::Color, &C::SetColor, clBtnFace)
-                                       .Font("Font", [](C& c) -> TFont& { return c.Font(); })
-                                       .Set("BorderIcons", {"biSystemMenu", "biMinimize", "biMaximize", "biHelp"},
-                                            &C::BorderIcons, &C::BorderIcons, 7)
-                                       .Event("OnCreate", &C::OnCreate)
-                                       .Build();
+    static const TClassInfo info = TClassBuilder<TFuzzForm>("TFuzzForm", &TForm::StaticClassInfo(), false).Build();
     return info;
   }
   const TClassInfo& ClassInfo() const override { return StaticClassInfo(); }
@@ -91,10 +95,64 @@ class TFuzzForm : public TForm {
 
 void Register() {
   static const bool done = [] {
+    RegisterTableClasses();
     RegisterClass(TFuzzProbe::StaticClassInfo());
     return true;
   }();
   (void)done;
+}
+
+// A larger button takes the same steps, only for longer: building its
+// pictures is left to the unit tests.
+constexpr std::int64_t kLargestButtonToBuild = 1 << 18;
+
+// Builds every round button's pictures, as the table's build does, then draws
+// the whole form as the program would after it read its layout.
+void BuildAndDraw(TForm& form) {
+  for (int i = 0; i < form.ComponentCount(); ++i) {
+    auto* button = dynamic_cast<THemisphereButton*>(form.Components(i));
+    if (button && std::int64_t{button->Width()} * button->Height() <= kLargestButtonToBuild) button->RebuildImages();
+  }
+  form.Invalidate();
+  form.PaintInvalidated();
+}
+
+void ThroughProbeForm(std::span<const std::uint8_t> bytes) {
+  std::vector<std::uint8_t> written;
+  {
+    TFuzzForm form;
+    try {
+      ReadComponent(bytes, form);
+    } catch (const Exception&) {
+      if (form.ComponentCount() != 0) std::abort();  // a failed read leaves nothing behind
+      return;
+    }
+    BuildAndDraw(form);
+    written = WriteComponent(form);
+  }
+  // What the writer makes of a layout that read must read again.
+  TFuzzForm again;
+  ReadComponent(written, again);
+}
+
+void ThroughTable(std::span<const std::uint8_t> bytes) {
+  std::vector<std::uint8_t> written;
+  try {
+    TFormDrawPoker table(nullptr, bytes);
+    BuildAndDraw(table);
+    written = WriteComponent(table);
+  } catch (const Exception&) {
+    return;
+  }
+  TFormDrawPoker again(nullptr, written);
+}
+
+void ThroughText(std::span<const std::uint8_t> bytes) {
+  try {
+    const std::string text = ObjectBinaryToText(bytes);
+    ObjectTextToBinary(text);
+  } catch (const Exception&) {
+  }
 }
 
 }  // namespace
@@ -102,27 +160,8 @@ void Register() {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   Register();
   const std::span<const std::uint8_t> bytes(data, size);
-  std::vector<std::uint8_t> written;
-  {
-    TFuzzForm form;
-    bool read = false;
-    try {
-      ReadComponent(bytes, form);
-      read = true;
-    } catch (const Exception&) {
-      if (form.ComponentCount() != 0) std::abort();  // a failed read leaves nothing behind
-    }
-    if (read) written = WriteComponent(form);
-  }
-  if (!written.empty()) {
-    // What the writer makes of a layout that read must read again.
-    TFuzzForm again;
-    ReadComponent(written, again);
-  }
-  try {
-    const std::string text = ObjectBinaryToText(bytes);
-    ObjectTextToBinary(text);
-  } catch (const Exception&) {
-  }
+  ThroughProbeForm(bytes);
+  ThroughTable(bytes);
+  ThroughText(bytes);
   return 0;
 }
