@@ -74,11 +74,23 @@ case ",$(buttons "$state")," in
   *) fail "neither Bet nor Call to press: $state" ;;
 esac
 read -r bx by <<<"${centre[$pressed]}"
-xdotool mousemove --window "$compositor" $((tx + bx)) $((ty + by)) click 1
+# The pointer first enters the game's surface; a press that comes with the
+# move can reach the compositor before the game knows the pointer is there.
+xdotool mousemove --window "$compositor" $((tx + bx)) $((ty + by))
+sleep 0.5
+xdotool click 1
+# weston may place the window anew once it takes the pointer: find the table
+# again before each look.
+relocate() {
+  local at
+  at=$(shot | "$probe" --find 2>/dev/null) && read -r tx ty <<<"$at"
+}
 for _ in $(seq 50); do
+  relocate
   [[ ",$(buttons "$(look)")," == *",$pressed,"* ]] || break
   sleep 0.1
 done
+relocate
 state=$(look)
 [[ ",$(buttons "$state")," != *",$pressed,"* ]] || fail "a click on $pressed did nothing: $state"
 echo "ok: a click on $pressed through weston was taken: $state"
