@@ -75,46 +75,51 @@ TEST_F(ErrorTest, MessagesNameWhatWasWrong) {
     EXPECT_EQ(ReadError(ObjectTextToBinary(Layout(c.body, c.cls, c.name))), c.message) << c.body;
 }
 
+// The message for "Property = value" refused by its range: "Invalid value
+// value for property Property" and `rest` (" of TProbe: outside a..b").
+std::string OutOfRange(const std::string& body, const std::string& rest) {
+  const std::size_t equals = body.find(" = ");
+  std::string message = "Invalid value ";
+  message += body.substr(equals + 3);
+  message += " for property ";
+  message += body.substr(0, equals);
+  message += rest;
+  return message;
+}
+
 // An integer takes the values of its property's type; one that does not fit is
 // refused rather than wrapped (4294967297 would be 1 in 32 bits).
 TEST_F(ErrorTest, IntegersThatDoNotFitTheirPropertyAreRefused) {
-  const std::string int32 = "outside -2147483648..2147483647";
+  const std::string int32 = " of TProbe: outside -2147483648..2147483647";
+  const std::string colour = " of TProbe: outside -2147483648..4294967295";
+  const std::string place = " of TProbe: outside -16777216..16777216";
+  const std::string size = " of TProbe: outside 0..8192";
   const std::pair<std::string, std::string> cases[] = {
-      {"Count = 4294967297", "Count of TProbe: " + int32},
-      {"Count = -2147483649", "Count of TProbe: " + int32},
-      {"Left = 2147483647", "Left of TProbe: outside -16777216..16777216"},
-      {"Top = -16777217", "Top of TProbe: outside -16777216..16777216"},
-      {"Tag = 9223372036854775807", "Tag of TProbe: " + int32},
-      {"Cursor = -4294967296", "Cursor of TProbe: " + int32},
-      {"Face = 4294967296", "Face of TProbe: outside -2147483648..4294967295"},
-      {"Face = -2147483649", "Face of TProbe: outside -2147483648..4294967295"},
-      {"Width = 8193", "Width of TProbe: outside 0..8192"},
-      {"Height = -1", "Height of TProbe: outside 0..8192"},
-      {"CaptionFont.Height = 4294967283", "CaptionFont.Height of TProbe: " + int32},
-      {"CaptionFont.Size = 2147483648", "CaptionFont.Size of TProbe: " + int32},
-      {"CaptionFont.Charset = 256", "CaptionFont.Charset of TProbe: outside 0..255"},
-      {"CaptionFont.Color = 4294967296", "CaptionFont.Color of TProbe: outside -2147483648..4294967295"},
+      {"Count = 4294967297", int32},
+      {"Count = -2147483649", int32},
+      {"Left = 2147483647", place},
+      {"Top = -16777217", place},
+      {"Tag = 9223372036854775807", int32},
+      {"Cursor = -4294967296", int32},
+      {"Face = 4294967296", colour},
+      {"Face = -2147483649", colour},
+      {"Width = 8193", size},
+      {"Height = -1", size},
+      {"CaptionFont.Height = 4294967283", int32},
+      {"CaptionFont.Size = 2147483648", int32},
+      {"CaptionFont.Charset = 256", " of TProbe: outside 0..255"},
+      {"CaptionFont.Color = 4294967296", colour},
   };
-  for (const auto& [body, message] : cases) {
-    std::string expected = "Invalid value ";
-    expected += body.substr(body.find("= ") + 2);
-    expected += " for property ";
-    expected += message;
-    EXPECT_EQ(ReadError(ObjectTextToBinary(Layout("    " + body))), expected) << body;
-  }
+  for (const auto& [body, rest] : cases)
+    EXPECT_EQ(ReadError(ObjectTextToBinary(Layout("    " + body))), OutOfRange(body, rest)) << body;
 }
 
 TEST_F(ErrorTest, TheFormsSizeIsAtMost8192PixelsEachWay) {
-  const std::string cases[] = {"ClientWidth = 20000", "ClientHeight = 8193", "ClientWidth = -1",
-                               "ClientWidth = 4294967297"};
-  for (const std::string& body : cases) {
-    std::string expected = "Invalid value ";
-    expected += body.substr(body.find("= ") + 2);
-    expected += " for property ";
-    expected += body.substr(0, body.find(' '));
-    expected += " of TProbeForm: outside 0..8192";
-    EXPECT_EQ(ReadError(ObjectTextToBinary("object FormX: TProbeForm\n  " + body + "\nend\n")), expected) << body;
-  }
+  for (const std::string body :
+       {"ClientWidth = 20000", "ClientHeight = 8193", "ClientWidth = -1", "ClientWidth = 4294967297"})
+    EXPECT_EQ(ReadError(ObjectTextToBinary("object FormX: TProbeForm\n  " + body + "\nend\n")),
+              OutOfRange(body, " of TProbeForm: outside 0..8192"))
+        << body;
 }
 
 TEST_F(ErrorTest, TheLimitsThemselvesRead) {
