@@ -119,7 +119,8 @@ class TForm : public TComponent {
   TFormHost* Host() const { return host_; }
   void SetHost(TFormHost* host) { host_ = host; }
 
-  // Called by TControl::SetParent and the control's destructor.
+  // Called by TControl::SetParent (insert, for a control not yet on this form)
+  // and by it and the control's destructor (remove).
   void InsertControl(TControl* control);
   void RemoveControl(TControl* control);
   // Called when a control's cursor changes, to update the pointer at once.
