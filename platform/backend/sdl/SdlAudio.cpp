@@ -2,7 +2,10 @@
 #include "sdl/SdlAudio.h"
 
 #include <SDL.h>
+#include <fcntl.h>
+#include <unistd.h>
 
+#include <cstdio>
 #include <iostream>
 
 #include "audio/Mixer.h"
@@ -19,6 +22,30 @@ constexpr int kQuietCheckMs = 250;
 // device stays open; an idle table has none.
 constexpr TTimeMs kQuietSpellMs = 2000;
 
+// Standard error sent nowhere for as long as it lives. Without a sound card
+// libasound writes a dozen lines of its own there before SDL gives up on it;
+// the player is told once, in one line, by GiveUp instead.
+class TStandardErrorMuted {
+ public:
+  TStandardErrorMuted() : saved_(dup(STDERR_FILENO)) {
+    std::fflush(stderr);
+    const int nowhere = open("/dev/null", O_WRONLY | O_CLOEXEC);
+    if (saved_ >= 0 && nowhere >= 0) dup2(nowhere, STDERR_FILENO);
+    if (nowhere >= 0) close(nowhere);
+  }
+  ~TStandardErrorMuted() {
+    std::fflush(stderr);
+    if (saved_ < 0) return;
+    dup2(saved_, STDERR_FILENO);
+    close(saved_);
+  }
+  TStandardErrorMuted(const TStandardErrorMuted&) = delete;
+  TStandardErrorMuted& operator=(const TStandardErrorMuted&) = delete;
+
+ private:
+  int saved_;
+};
+
 class TSdlAudio : public TSoundDevice {
  public:
   TSdlAudio(int sampleRate, const std::string& appName);
@@ -34,6 +61,7 @@ class TSdlAudio : public TSoundDevice {
   static void Feed(void* self, Uint8* stream, int length);
   bool EnsureOpen();
   bool Open();
+  std::string OpenDevice();
   void Close();
   void GiveUp(const std::string& what);
   void CheckQuiet();
@@ -87,11 +115,25 @@ bool TSdlAudio::EnsureOpen() {
 }
 
 bool TSdlAudio::Open() {
+  std::string failure;
+  {
+    const TStandardErrorMuted muted;
+    failure = OpenDevice();
+  }
+  if (!failure.empty()) {
+    GiveUp(failure);
+    return false;
+  }
+  SDL_PauseAudioDevice(device_, 0);
+  quiet_since_ = -1;
+  quiet_timer_.SetEnabled(true);
+  return true;
+}
+
+// Sets device_; SDL's reason when there is none.
+std::string TSdlAudio::OpenDevice() {
   if (!audio_initialised_) {
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-      GiveUp(SDL_GetError());
-      return false;
-    }
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return SDL_GetError();
     audio_initialised_ = true;
   }
   SDL_SetHint(SDL_HINT_AUDIO_DEVICE_APP_NAME, app_name_.c_str());
@@ -105,18 +147,11 @@ bool TSdlAudio::Open() {
   // No changes allowed: SDL converts to whatever the hardware takes.
   SDL_AudioSpec have{};
   device_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
-  if (!device_) {
-    GiveUp(SDL_GetError());
-    return false;
-  }
-  SDL_PauseAudioDevice(device_, 0);
-  quiet_since_ = -1;
-  quiet_timer_.SetEnabled(true);
-  return true;
+  return device_ ? std::string() : SDL_GetError();
 }
 
-// Only ever called after a quiet spell (or at the end), when the device has
-// played nothing but zeros for a while, so closing it cannot click.
+// Called after a quiet spell, when the device has played nothing but zeros for
+// a while, so closing it cannot click; and when the device was lost, or at the end.
 void TSdlAudio::Close() {
   quiet_timer_.SetEnabled(false);
   if (!device_) return;
