@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "ScriptedHands.h"
 #include "TableTestSupport.h"
 #include "app/TableEvents.h"
 
@@ -145,23 +146,8 @@ const std::string kOddDealShows = "deal shows 1 6 2 7 3 8 4 9 5 10";
 
 const TEventCase kEventCases[] = {
     {"EvenHandWonAtTheShowdown",
-     [] { return std::make_unique<TTableDriver>(kEvenWin, std::vector<TScriptedDraw>{Choice::Opening(5)}); },
-     [](TTableDriver& table) {
-       TFormDrawPoker& form = table.Form();
-       table.WaitForDeal();
-       table.Script({});
-       table.Click(form.HemBtnCall);
-       table.Wait(1200);
-       table.ClickCard(1);
-       table.ClickCard(4);
-       table.ClickCard(5);
-       table.ClickCard(1);
-       table.Script({Choice::Opening(0), Choice::BelowChip(1)});
-       table.Click(form.HemBtnDraw);
-       table.Wait(1200);
-       table.Script({Choice::Answer(2)});
-       table.Click(form.HemBtnBet);
-     },
+     EvenHandWonAtTheShowdown().Start,
+     EvenHandWonAtTheShowdown().Play,
      {("deal 0 opened by computer (replayed): user 4c 7h 9s Qd Qs / Qh 2d 3d 5h 6c, computer 3s 8d Jc Jh Ks "
        "/ 2c 5c Tc 6d 4s; pot 20, bankroll 0 -> -10"),
       kEvenDealShows,
@@ -190,17 +176,8 @@ const TEventCase kEventCases[] = {
        "pot 220, moved 220, bankroll 0 -> 110"),
       "offers Deal, chip 50"}},
     {"OddHandLostAtTheShowdown",
-     [] { return TableAtFoldedFirstHand(); },
-     [](TTableDriver& table) {
-       TFormDrawPoker& form = table.Form();
-       PlayOddLossToTheDraw(table);
-       table.Wait(2 * 1200);
-       table.Script({Choice::Opening(2)});
-       table.Click(form.HemBtnPass);
-       table.Click(form.HemBtn20);
-       table.Script({Choice::Answer(0)});
-       table.Click(form.HemBtnRaize);
-     },
+     OddHandLostAtTheShowdown().Start,
+     OddHandLostAtTheShowdown().Play,
      {("deal 1 opened by user: user 5h 5s 8c Td Ac / 5d 9h 2s 3c 7d, computer 4d 4c 8s 8h Kd / Qc 6s 9d Jh "
        "2h; pot 20, bankroll -10 -> -20"),
       "chip 10 by deal",
@@ -230,20 +207,8 @@ const TEventCase kEventCases[] = {
        "drew 1; pot 100, moved 0, bankroll -10 -> -60"),
       "offers Deal, chip 20"}},
     {"SplitPot",
-     [] { return OddHand(kSplit); },
-     [](TTableDriver& table) {
-       TFormDrawPoker& form = table.Form();
-       table.Click(form.HemBtnDeal);
-       table.WaitForDeal();
-       table.Click(form.HemBtn20);
-       table.Script({Choice::Answer(1)});
-       table.Click(form.HemBtnBet);
-       for (int k = 1; k <= 5; ++k) table.ClickCard(k);
-       table.Click(form.HemBtnDraw);
-       table.Wait(2 * 1200);
-       table.Script({Choice::Opening(1), Choice::BelowChip(2)});
-       table.Click(form.HemBtnPass);
-     },
+     SplitPot().Start,
+     SplitPot().Play,
      {("deal 1 opened by user: user 5h 6h 7c 8d 9s / 2c 3c 4c Kd Ac, computer 5s 6d 7h 8c 9c / 2d 3d 4d Ks "
        "Ah; pot 20, bankroll -10 -> -20"),
       "chip 10 by deal",
@@ -271,13 +236,8 @@ const TEventCase kEventCases[] = {
        "pot 60, moved 30, bankroll -10 -> -10"),
       "offers Deal, chip 20"}},
     {"UserFoldsAfterSayingNoOnce",
-     [] { return std::make_unique<TTableDriver>(kAcesOpenFifty, std::vector<TScriptedDraw>{Choice::Opening(4)}); },
-     [](TTableDriver& table) {
-       table.WaitForDeal();
-       table.Script({});
-       table.Fold(mrNo);
-       table.Fold(mrYes);
-     },
+     UserFoldsAfterSayingNoOnce().Start,
+     UserFoldsAfterSayingNoOnce().Play,
      {("deal 0 opened by computer (replayed): user 2s 3s 4d 6h 8c / Ts Js 9h 5c 7d, computer 3c 7s 9d Ad Ah "
        "/ Kc Qd 2h 4h 6d; pot 20, bankroll 0 -> -10"),
       kEvenDealShows, "chip 50 by follows computer", "computer bets 50, pot 70, exchange 1, bankroll -10",
@@ -288,14 +248,8 @@ const TEventCase kEventCases[] = {
        "70, moved 0, bankroll 0 -> -10"),
       "offers Deal, chip 50"}},
     {"ComputerFoldsToABet",
-     [] { return std::make_unique<TTableDriver>(kComputerHighCard, std::vector<TScriptedDraw>{Choice::Opening(4)}); },
-     [](TTableDriver& table) {
-       TFormDrawPoker& form = table.Form();
-       table.WaitForDeal();
-       table.Click(form.HemBtn100);
-       table.Script({Choice::Answer(0)});
-       table.Click(form.HemBtnBet);
-     },
+     ComputerFoldsToABet().Start,
+     ComputerFoldsToABet().Play,
      {("deal 0 opened by computer (replayed): user 3c 3h 6s Tc Qh / 2d 4d 7d 8d Ad, computer 2c 5d 8h 9s Js "
        "/ Kc Kd Ks Qs Qd; pot 20, bankroll 0 -> -10"),
       kEvenDealShows, "computer passes 0, pot 20, exchange 1, bankroll -10", "offers Pass Bet, chip 10",
