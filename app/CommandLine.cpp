@@ -47,6 +47,8 @@ const TOptionRow kOptionRows[] = {
      [](TCommandLine& line, std::string_view value) { line.Seed = WholeValue<std::uint32_t>(value, 0); }},
     {"--no-names", "", "do not name the hands at the showdown",
      [](TCommandLine& line, std::string_view) { line.NoNames = true; }},
+    {"--no-sound", "", "start without sound (M turns it on)",
+     [](TCommandLine& line, std::string_view) { line.NoSound = true; }},
     {"--speech", "", "read the table aloud through speech-dispatcher in this run (V turns it on and off)",
      [](TCommandLine& line, std::string_view) { line.Speech = true; }},
     {"--history", "FILE", "keep the record of play in FILE instead of the usual one",

@@ -30,6 +30,7 @@ struct TCommandLine {
   std::optional<std::string> History;  // --history FILE: the record of play kept in FILE
   bool Stats = false;                  // --stats: print the record's figures, no window
   std::optional<std::string> Export;   // --export FILE.csv: write the record as CSV, no window
+  bool NoSound = false;                // --no-sound: silent in this run, until M turns the sound on
 };
 
 // Reads the arguments after the program's name. Raises ECommandLineError for an unknown option,

@@ -13,6 +13,7 @@ constexpr TKeyGuideRow kKeyGuide[] = {
     {"F", "Fold (Y or Return to confirm, N or Escape to go on)"},
     {"1 to 5", "hold or release card 1 to 5 (while you may draw)"},
     {"Left, Right", "choose the previous or next chip"},
+    {"M", "sound on or off"},
     {"H", "say your cards again, and which are held (speech)"},
     {"T", "say the table: pot, bankroll, the computer's last action, what you may do (speech)"},
     {"K", "say your bankroll (speech)"},

@@ -42,6 +42,8 @@ inline constexpr TSettingRow kSettingRows[] = {
     {.Key = "scale", .Kind = TSettingKind::Whole, .Default = "", .Min = 1, .Max = 64},
     // The showdown names both hands.
     {.Key = "hand_names", .Kind = TSettingKind::Bool, .Default = "true"},
+    // The table's sounds; M turns them on and off.
+    {.Key = "sound", .Kind = TSettingKind::Bool, .Default = "true"},
     // The table is read aloud through the desktop's speech service.
     {.Key = "speech", .Kind = TSettingKind::Bool, .Default = "false"},
 };

@@ -17,6 +17,8 @@
 #include "app/HistoryRecorder.h"
 #include "app/Main.h"
 #include "app/Settings.h"
+#include "app/SoundBoard.h"
+#include "app/SoundCues.h"
 #include "app/TableSpeech.h"
 #include "app/Version.h"
 #include "app/XdgFiles.h"
@@ -24,6 +26,7 @@
 #include "graphics/FontEngine.h"
 #include "graphics/Resources.h"
 #include "runtime/Random.h"
+#include "sdl/SdlAudio.h"
 #include "sdl/SdlBackend.h"
 #include "speech/SpeechDispatcher.h"
 #include "ui/Application.h"
@@ -129,6 +132,17 @@ int main(int argc, char** argv) {
   // the backend keeps the window to what the screen holds.
   const int startScale = line.Scale.value_or(settings.Whole("scale").value_or(0));
   const bool speech = settings.Bool("speech") || line.Speech;
+  // --no-sound silences this run; M turns the sound on or off and keeps the choice.
+  const bool sound = settings.Bool("sound") && !line.NoSound;
+
+  // Both outlive the application: the table tells the cues until its window is gone, and the
+  // board's device may only close once nothing can play any more.
+  TSoundBoard board(NewSdlAudio(TSoundBoard::kSampleRate, "Zindle's DrawPoker"));
+  TSoundCues cues(board, sound);
+  cues.OnToggled = [&settings](bool on) {
+    settings.SetBool("sound", on);
+    settings.Save(std::cerr);
+  };
 
   // The record of play is opened once there is a window to play in, and outlives the table that
   // tells it the hands.
@@ -160,6 +174,10 @@ int main(int argc, char** argv) {
       settings.SetBool("speech", on);
       settings.Save(std::cerr);
     };
+    table->AddListener(&cues);
+    table->AddKeyReleaseHandler([&cues](TKey key, TShiftState shift) { return cues.KeyReleased(key, shift); });
+    // The device opens once the first frame is out, before the deal's first card.
+    if (sound) board.PrepareSoon();
     table->OnScaleChosen = [&settings](int scale) {
       const TWholeSettingKey key = "scale";
       settings.SetWhole(key, scale > 0 ? std::optional<int>(std::min(scale, key.Row().Max)) : std::nullopt);

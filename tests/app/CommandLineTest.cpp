@@ -33,6 +33,7 @@ TEST(CommandLine, ReadsEveryOption) {
     std::optional<std::string> history = std::nullopt;
     bool stats = false;
     std::optional<std::string> exportTo = std::nullopt;
+    bool noSound = false;
   };
   const TCase cases[] = {
       {.arguments = {}},
@@ -55,6 +56,7 @@ TEST(CommandLine, ReadsEveryOption) {
        .history = "h",
        .stats = true,
        .exportTo = "-x.csv"},
+      {.arguments = {"--no-sound"}, .noSound = true},
       {.arguments = {"--scale", "2", "--scale", "4"}, .scale = 4},  // the last one counts
       {.arguments = {"--no-names", "--seed", "12", "--scale=2", "--speech", "--version"},
        .version = true,
@@ -75,6 +77,7 @@ TEST(CommandLine, ReadsEveryOption) {
     EXPECT_EQ(line.History, c.history);
     EXPECT_EQ(line.Stats, c.stats);
     EXPECT_EQ(line.Export, c.exportTo);
+    EXPECT_EQ(line.NoSound, c.noSound);
   }
 }
 
@@ -115,6 +118,7 @@ TEST(CommandLine, RefusesWhatItCannotRunWithInOneLine) {
       {{"--history="}, "--history needs a file name"},
       {{"--export", ""}, "--export needs a file name"},
       {{"--stats=yes"}, "--stats takes no value"},
+      {{"--no-sound=1"}, "--no-sound takes no value"},
       {{"--bad\nline"}, "unknown option '--bad?line'"},  // never a second line on the terminal
       {{"--scale", "2", "--bogus", "--help"}, "unknown option '--bogus'"},
   };
@@ -143,8 +147,8 @@ TEST(CommandLine, CutsALongArgumentShortInItsMessage) {
 TEST(CommandLine, HelpListsEveryOptionAndEveryKey) {
   const std::string usage = UsageText();
   EXPECT_TRUE(usage.starts_with("Usage: drawpoker [OPTION]...\n")) << usage;
-  for (const char* option : {"--help ", "--version ", "--scale N ", "--seed N ", "--no-names ", "--speech ",
-                             "--history FILE ", "--stats ", "--export FILE.csv "})
+  for (const char* option : {"--help ", "--version ", "--scale N ", "--seed N ", "--no-names ", "--no-sound ",
+                             "--speech ", "--history FILE ", "--stats ", "--export FILE.csv "})
     EXPECT_NE(usage.find(std::string("\n  ") + option), std::string::npos) << option << " missing from\n" << usage;
   for (const TKeyGuideRow& row : KeyGuide()) {
     const std::regex line("\n  " + std::regex_replace(std::string(row.Keys), std::regex(R"([.+*?()\[\]])"), R"(\$&)") +

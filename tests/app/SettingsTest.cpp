@@ -177,7 +177,7 @@ TEST(SettingsText, ReadsWhatAPersonWrites) {
       {"# comment\n; another\n\n   \nhand_names = off\n", std::nullopt, false},
       {"hand_names = YES\nscale = 64\n", 64, true},
       {"scale = 001\nhand_names = 0", 1, false},
-      {"sound = whatever it likes = here\nscale = 2", 2, true},  // an unknown key is taken as it is
+      {"music = whatever it likes = here\nscale = 2", 2, true},  // an unknown key is taken as it is
       {"scale = 2", 2, true},                                    // no newline at the end
   };
   for (const TCase& c : cases) {
@@ -226,14 +226,14 @@ TEST(SettingsText, RejectsMalformedTextNamingTheLine) {
 }
 
 TEST(SettingsText, KeepsCommentsUnknownKeysAndOrderAcrossChanges) {
-  const std::string text = "# mine\nsound = loud\n\nscale = 2\n; end\n";
+  const std::string text = "# mine\nmusic = loud\n\nscale = 2\n; end\n";
   TSettings settings = TSettings::FromText(text);
   EXPECT_EQ(settings.ToText(), text);
   settings.SetWhole("scale", 3);
   settings.SetBool("hand_names", false);
-  EXPECT_EQ(settings.ToText(), "# mine\nsound = loud\n\nscale = 3\n; end\nhand_names = false\n");
+  EXPECT_EQ(settings.ToText(), "# mine\nmusic = loud\n\nscale = 3\n; end\nhand_names = false\n");
   settings.SetWhole("scale", std::nullopt);
-  EXPECT_EQ(settings.ToText(), "# mine\nsound = loud\n\n; end\nhand_names = false\n");
+  EXPECT_EQ(settings.ToText(), "# mine\nmusic = loud\n\n; end\nhand_names = false\n");
   const TSettings again = TSettings::FromText(settings.ToText());
   EXPECT_EQ(again.Whole("scale"), std::nullopt);
   EXPECT_FALSE(again.Bool("hand_names"));
