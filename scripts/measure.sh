@@ -3,7 +3,8 @@
 # prints what a player's machine pays for it: the time from start to the first
 # presented frame (and to the mapped window), resident memory after 10 s and
 # its peak, processor time over 20 s of an idle table with the ticker running,
-# and the processor time of one hand played with the keyboard. When weston is
+# and the processor time of one hand played with the keyboard; then the same
+# side by side with the floor program, and with the sound on and off. When weston is
 # installed, the game on SDL's native Wayland driver, in weston nested in the
 # same Xvfb, is measured too (memory and the idle table). When PokerTH is
 # installed it is measured the same way in the same run (start to mapped
@@ -43,6 +44,7 @@ cleanup() {
   [ -n "$floor_pid" ] && kill "$floor_pid" 2>/dev/null || true
   [ -n "$floor_xvfb_pid" ] && kill "$floor_xvfb_pid" 2>/dev/null || true
   [ -n "$pid" ] && kill "$pid" 2>/dev/null || true
+  for p in ${on_pid:-} ${off_pid:-}; do kill "$p" 2>/dev/null || true; done
   [ -n "$weston_pid" ] && kill "$weston_pid" 2>/dev/null || true
   [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
   rm -rf "$work"
@@ -266,6 +268,72 @@ printf '  pairs (game/floor, their servers): %s\n' "$(for i in "${!pair_game[@]}
   "${pair_game[$i]}" "${pair_floor[$i]}" "${pair_game_x[$i]}" "${pair_floor_x[$i]}"; done)"
 printf '  resident memory at idle: %s MB   (goal < 20 MB: %s)\n' "$(mb "$(med "${pair_rss[@]}")")" \
   "$(verdict "$(mb "$(med "${pair_rss[@]}")")" 19.99)"
+
+# --- with and without sound, side by side ----------------------------------
+# With the sound on, SDL's disk driver stands in for a sound card (there may be none where this
+# runs), so the audio device really opens, plays the table's sounds and closes again after its
+# quiet spell; the threads left when the table has settled tell whether it closed. Without:
+# --no-sound. The starts interleaved, the two idle tables at the same time, then a hand each.
+
+sound_on=(env SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$work/audio.raw" "$game")
+sound_off=("$game" --no-sound)
+threads() { find "/proc/$1/task" -mindepth 1 -maxdepth 1 | wc -l; }
+on_frames=() on_maps=() off_frames=() off_maps=()
+timed_start warm warm "${sound_on[@]}"
+timed_start warm warm "${sound_off[@]}"
+for _ in $(seq 5); do
+  timed_start on_frames on_maps "${sound_on[@]}"
+  timed_start off_frames off_maps "${sound_off[@]}"
+done
+
+launch "${sound_on[@]}"
+wait_window drawpoker
+on_pid=$pid on_window=$window
+launch "${sound_off[@]}"
+wait_window drawpoker
+off_pid=$pid off_window=$window
+until=$((start_ns + settle_seconds * 1000000000))
+while [ "$(now_ns)" -lt "$until" ]; do sleep 0.1; done
+on_rss=$(status_kb "$on_pid" VmRSS) off_rss=$(status_kb "$off_pid" VmRSS)
+on_threads=$(threads "$on_pid") off_threads=$(threads "$off_pid")
+on0=$(cpu_ticks "$on_pid") off0=$(cpu_ticks "$off_pid")
+sleep "$idle_seconds"
+on_idle=$(percent $(($(cpu_ticks "$on_pid") - on0)) "$idle_seconds")
+off_idle=$(percent $(($(cpu_ticks "$off_pid") - off0)) "$idle_seconds")
+sound_bytes=$(stat -c %s "$work/audio.raw" 2>/dev/null || echo 0)
+# One hand each, as above; sets <mode>_hand_cpu and <mode>_hand_wall, and ends the game.
+sound_hand() {
+  pid=$2 window=$3
+  play_to_deal
+  local from ticks
+  from=$(now_ns) ticks=$(cpu_ticks "$pid")
+  press d
+  for _ in $(seq 50); do [[ ",$(buttons "$(look)")," == *,Deal,* ]] || break; sleep 0.05; done
+  play_to_deal
+  eval "$1_hand_cpu=$((($(cpu_ticks "$pid") - ticks) * 1000 / hz)) $1_hand_wall=$((($(now_ns) - from) / 1000000))"
+  stop
+}
+sound_hand off "$off_pid" "$off_window"
+sound_hand on "$on_pid" "$on_window"
+
+# One clock tick over the idle time is the finest difference the kernel's accounting shows.
+tick_percent=$(awk -v hz="$hz" -v s="$idle_seconds" 'BEGIN {printf "%.3f", 100 / hz / s}')
+echo "with sound (SDL's disk driver) | without (--no-sound), the same minutes:"
+printf '  first frame after start, median of 5 interleaved: %s | %s ms, worst %s | %s ms\n' \
+  "$(ms "$(med "${on_frames[@]}")")" "$(ms "$(med "${off_frames[@]}")")" \
+  "$(ms "$(printf '%s\n' "${on_frames[@]}" | sort -n | tail -n 1)")" \
+  "$(ms "$(printf '%s\n' "${off_frames[@]}" | sort -n | tail -n 1)")"
+printf '  window mapped after start, median of 5 interleaved: %s | %s ms\n' \
+  "$(ms "$(med "${on_maps[@]}")")" "$(ms "$(med "${off_maps[@]}")")"
+printf '  idle processor time, both at once, %s s: %s | %s %% of a core   (no more with sound, to a clock tick of %s %%: %s)\n' \
+  "$idle_seconds" "$on_idle" "$off_idle" "$tick_percent" \
+  "$(verdict "$on_idle" "$(awk -v a="$off_idle" -v t="$tick_percent" 'BEGIN {print a + t}')")"
+printf '  threads when idle: %s | %s (the sound device closed: %s), after it wrote %s s of sound\n' \
+  "$on_threads" "$off_threads" "$([ "$on_threads" = "$off_threads" ] && echo yes || echo NO)" \
+  "$(awk -v b="$sound_bytes" 'BEGIN {printf "%.1f", b / 2 / 44100}')"
+printf '  resident memory after %s s: %s | %s MB\n' "$settle_seconds" "$(mb "$on_rss")" "$(mb "$off_rss")"
+printf '  one hand played with the keyboard: %s | %s ms of processor time over %s | %s ms\n' \
+  "$on_hand_cpu" "$off_hand_cpu" "$on_hand_wall" "$off_hand_wall"
 
 # --- the game on Wayland, in weston nested in the Xvfb ------------------------
 
