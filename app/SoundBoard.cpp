@@ -50,9 +50,10 @@ const TWaveSound& TSoundBoard::NextTake(TSoundCue cue) {
   return takes_[i][take];
 }
 
+// The takes of a cue are one kind: a burst of cards is a quick run of them.
 void TSoundBoard::Play(TSoundCue cue) {
   Load();
-  device_->Play(NextTake(cue));
+  device_->Play(NextTake(cue), &takes_[static_cast<std::size_t>(cue)]);
 }
 
 void TSoundBoard::Silence() { device_->StopAll(); }

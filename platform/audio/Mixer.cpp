@@ -14,23 +14,22 @@ TMixer::TMixer(int sampleRate)
   if (sampleRate <= 0) throw EInvalidOperation("A mixer needs a sample rate");
 }
 
-void TMixer::Play(const TWaveSound& sound) {
+void TMixer::Play(const TWaveSound& sound, const void* kind) {
   if (sound.SampleRate != sample_rate_)
     throw EInvalidOperation("A sound of " + std::to_string(sound.SampleRate) + " Hz cannot play on a mixer of " +
                             std::to_string(sample_rate_) + " Hz");
   if (sound.Samples.empty()) return;
-  const std::int64_t start = RepeatStart(sound);
+  const std::int64_t start = RepeatStart(kind);
   TVoice& voice = FreeVoice();
-  voice.Sound = &sound;
-  voice.Position = -start;
+  voice = {&sound, kind, -start};
 }
 
-// Frames from now until the sound may start: 0, or the rest of the repeat gap
-// after its latest start (which may itself still be waiting).
-std::int64_t TMixer::RepeatStart(const TWaveSound& sound) const {
+// Frames from now until a sound of this kind may start: 0, or the rest of the
+// repeat gap after the kind's latest start (which may itself still be waiting).
+std::int64_t TMixer::RepeatStart(const void* kind) const {
   std::int64_t start = 0;
   for (const TVoice& v : voices_)
-    if (v.Sound == &sound) start = std::max(start, repeat_gap_frames_ - v.Position);
+    if (v.Sound && v.Kind == kind) start = std::max(start, repeat_gap_frames_ - v.Position);
   return start;
 }
 

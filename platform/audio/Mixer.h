@@ -12,20 +12,23 @@ class TMixer {
   static constexpr int kVoices = 4;
   // A voice that has to give way fades out over this long instead of stopping dead.
   static constexpr int kFadeMs = 3;
-  // The same sound started again sooner than this after its last start waits
-  // for the rest of the gap, so a burst of one event is heard as a quick run
-  // rather than as one sound twice as loud.
+  // A sound of the same kind started again sooner than this after the last
+  // start of that kind waits for the rest of the gap, so a burst of one event is
+  // heard as a quick run rather than as one sound twice as loud.
   static constexpr int kRepeatGapMs = 50;
 
   explicit TMixer(int sampleRate);
 
   int SampleRate() const { return sample_rate_; }
 
-  // Starts `sound` with the next frame mixed (or after the repeat gap). The
-  // mixer reads the sound until it ends, so it must outlive its voice. When
-  // every voice is busy, the one furthest along gives way, faded out. A sound at
-  // another rate than the mixer's raises EInvalidOperation.
-  void Play(const TWaveSound& sound);
+  // Starts `sound` with the next frame mixed (or after the repeat gap). Sounds
+  // of one `kind` (several takes of one sound) keep the repeat gap between each
+  // other; the one-argument form makes the sound its own kind. The mixer reads
+  // the sound until it ends, so it must outlive its voice. When every voice is
+  // busy, the one furthest along gives way, faded out. A sound at another rate
+  // than the mixer's raises EInvalidOperation.
+  void Play(const TWaveSound& sound, const void* kind);
+  void Play(const TWaveSound& sound) { Play(sound, &sound); }
   // Fades out everything that plays.
   void StopAll();
   // Drops everything at once, for when the output it went to is gone.
@@ -40,6 +43,7 @@ class TMixer {
  private:
   struct TVoice {
     const TWaveSound* Sound = nullptr;
+    const void* Kind = nullptr;
     // Frames into the sound; negative while it waits to start.
     std::int64_t Position = 0;
   };
@@ -48,7 +52,7 @@ class TMixer {
     int FramesLeft = 0;
   };
 
-  std::int64_t RepeatStart(const TWaveSound& sound) const;
+  std::int64_t RepeatStart(const void* kind) const;
   TVoice& FreeVoice();
   void FadeOut(TVoice& voice);
   std::int32_t NextFrame();

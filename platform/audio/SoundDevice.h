@@ -9,7 +9,10 @@ class TSoundDevice {
   // Gets the output ready before the first sound, so that one is not late.
   virtual void Prepare() = 0;
   // Starts a sound. It is read while it plays, so it must outlive the device.
-  virtual void Play(const TWaveSound& sound) = 0;
+  // Sounds of one `kind` (the takes of one sound) are kept apart in a burst as
+  // the mixer keeps one sound apart from itself (TMixer::kRepeatGapMs).
+  virtual void Play(const TWaveSound& sound, const void* kind) = 0;
+  void Play(const TWaveSound& sound) { Play(sound, &sound); }
   // Silences what plays now, quickly but without a click.
   virtual void StopAll() = 0;
 };

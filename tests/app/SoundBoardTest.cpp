@@ -15,8 +15,12 @@ class TFakeDevice : public TSoundDevice {
   int Prepared = 0;
   int Stopped = 0;
   std::vector<const TWaveSound*> Played;
+  std::vector<const void*> Kinds;
   void Prepare() override { ++Prepared; }
-  void Play(const TWaveSound& sound) override { Played.push_back(&sound); }
+  void Play(const TWaveSound& sound, const void* kind) override {
+    Played.push_back(&sound);
+    Kinds.push_back(kind);
+  }
   void StopAll() override { ++Stopped; }
 };
 
@@ -53,6 +57,8 @@ TEST_F(SoundBoard, DealsTheCardsWithThreeTakesInTurn) {
   EXPECT_EQ(std::set<const TWaveSound*>(p.begin(), p.begin() + 3).size(), 3u);
   for (std::size_t i = 3; i < p.size(); ++i) EXPECT_EQ(p[i], p[i - 3]) << i;
   EXPECT_NE(p[0]->Samples, p[1]->Samples);
+  // One kind, so that a burst of cards keeps the mixer's repeat gap across the takes.
+  EXPECT_EQ(std::set<const void*>(device_->Kinds.begin(), device_->Kinds.end()).size(), 1u);
 }
 
 TTimeMs fake_now = 0;

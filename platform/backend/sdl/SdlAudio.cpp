@@ -54,7 +54,7 @@ class TSdlAudio : public TSoundDevice {
   TSdlAudio& operator=(const TSdlAudio&) = delete;
 
   void Prepare() override;
-  void Play(const TWaveSound& sound) override;
+  void Play(const TWaveSound& sound, const void* kind) override;
   void StopAll() override;
 
  private:
@@ -91,12 +91,12 @@ TSdlAudio::~TSdlAudio() {
 
 void TSdlAudio::Prepare() { EnsureOpen(); }
 
-void TSdlAudio::Play(const TWaveSound& sound) {
+void TSdlAudio::Play(const TWaveSound& sound, const void* kind) {
   // A device that was unplugged or lost its server stops; one fresh start is tried.
   if (device_ && SDL_GetAudioDeviceStatus(device_) == SDL_AUDIO_STOPPED) Close();
   if (!EnsureOpen()) return;
   SDL_LockAudioDevice(device_);
-  mixer_.Play(sound);
+  mixer_.Play(sound, kind);
   SDL_UnlockAudioDevice(device_);
   quiet_since_ = -1;
 }

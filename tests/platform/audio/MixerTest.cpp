@@ -106,6 +106,19 @@ TEST(Mixer, RunsOfOneSoundQueueBehindEachOtherButOtherSoundsStartAtOnce) {
   EXPECT_EQ(out[2 * kGap], 103);
 }
 
+// Takes of one sound played in turn are one kind: a burst of them is a run too.
+TEST(Mixer, TakesOfOneKindKeepTheGapBetweenEachOther) {
+  TMixer mixer(kRate);
+  const TWaveSound first = Level(1, 300), second = Level(10, 300);
+  const int kind = 0;
+  mixer.Play(first, &kind);
+  mixer.Play(second, &kind);
+  const auto out = Mix(mixer, 2 * kGap);
+  EXPECT_EQ(out[0], 1);
+  EXPECT_EQ(out[kGap - 1], 1);
+  EXPECT_EQ(out[kGap], 11);
+}
+
 TEST(Mixer, RefusesASoundAtAnotherRateAndIgnoresAnEmptyOne) {
   TMixer mixer(kRate);
   EXPECT_THROW(mixer.Play(TWaveSound{44100, {1, 2, 3}}), EInvalidOperation);
