@@ -10,29 +10,16 @@ game=$1
 probe=$2
 close_window=$3
 title="ZINDLE'S DRAW POKER"
-work=$(mktemp -d)
+. "$(dirname "$0")/xvfb.sh"
+e2e_workspace KILL
 history="$work/data/history.sqlite3"
-xvfb_pid=""
-game_pid=""
-cleanup() {
-  [ -n "$game_pid" ] && kill -KILL "$game_pid" 2>/dev/null || true
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
-fail() {
-  echo "FAIL: $*" >&2
-  echo "--- game output:" >&2
-  cat "$work/err" >&2 2>/dev/null || true
-  exit 1
-}
+fail() { e2e_fail "$@"; }
 # A player's own (empty) settings, so that the game has nothing to say about them.
 mkdir -p "$work/config/drawpoker"
 : >"$work/config/drawpoker/settings.ini"
 export XDG_CONFIG_HOME="$work/config"
 export XDG_DATA_HOME="$work/xdg-data"  # never used: every game here names its file
 
-. "$(dirname "$0")/xvfb.sh"
 start_xvfb "$work" 1280 1024 || fail "Xvfb did not start"
 
 look() { import -window "$main" -depth 8 ppm:- 2>/dev/null | "$probe"; }

@@ -11,23 +11,10 @@ probe=$2
 screen_w=1600
 screen_h=1800
 title="ZINDLE'S DRAW POKER"
-work=$(mktemp -d)
-xvfb_pid=""
-game_pid=""
-cleanup() {
-  [ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null || true
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
-fail() {
-  echo "FAIL: $*" >&2
-  echo "--- game output:" >&2
-  cat "$work/err" >&2 2>/dev/null || true
-  exit 1
-}
-
 . "$(dirname "$0")/xvfb.sh"
+e2e_workspace
+fail() { e2e_fail "$@"; }
+
 . "$(dirname "$0")/game_window.sh"
 start_xvfb "$work" "$screen_w" "$screen_h" || fail "Xvfb did not start"
 

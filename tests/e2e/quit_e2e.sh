@@ -13,15 +13,8 @@ game=$2
 close_window=$3
 probe=$4
 title="ZINDLE'S DRAW POKER"
-work=$(mktemp -d)
-xvfb_pid=""
-game_pid=""
-cleanup() {
-  [ -n "$game_pid" ] && kill -KILL "$game_pid" 2>/dev/null || true
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
+. "$(dirname "$0")/xvfb.sh"
+e2e_workspace KILL
 fail() {
   echo "FAIL ($way): $*" >&2
   echo "--- game output:" >&2
@@ -31,7 +24,6 @@ fail() {
 # The settings the game may write on its way out stay here.
 export XDG_CONFIG_HOME="$work/config"
 
-. "$(dirname "$0")/xvfb.sh"
 start_xvfb "$work" 1280 1024 || fail "Xvfb did not start"
 
 look() { import -window "$main" -depth 8 ppm:- 2>/dev/null | "$probe"; }

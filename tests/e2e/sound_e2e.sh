@@ -13,23 +13,10 @@ game=$1
 close_window=$2
 probe=$3
 title="ZINDLE'S DRAW POKER"
-work=$(mktemp -d)
-xvfb_pid=""
-game_pid=""
-cleanup() {
-  [ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null || true
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
-fail() {
-  echo "FAIL: $*" >&2
-  echo "--- game output:" >&2
-  cat "$work/err" >&2 2>/dev/null || true
-  exit 1
-}
-
 . "$(dirname "$0")/xvfb.sh"
+e2e_workspace
+fail() { e2e_fail "$@"; }
+
 start_xvfb "$work" 1280 1024 || fail "Xvfb did not start"
 export SDL_AUDIODRIVER=disk XDG_CONFIG_HOME="$work/config"
 audio=$work/audio.raw

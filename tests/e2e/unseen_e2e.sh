@@ -9,15 +9,8 @@ game=$1
 probe=$2
 preload=$(realpath "$3")
 title="ZINDLE'S DRAW POKER"
-work=$(mktemp -d)
-xvfb_pid=""
-game_pid=""
-cleanup() {
-  [ -n "$game_pid" ] && kill -KILL "$game_pid" 2>/dev/null || true
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
+. "$(dirname "$0")/xvfb.sh"
+e2e_workspace KILL
 fail() {
   echo "FAIL: $*" >&2
   cat "$work/err" >&2 2>/dev/null || true
@@ -25,7 +18,6 @@ fail() {
 }
 export XDG_CONFIG_HOME="$work/config"
 
-. "$(dirname "$0")/xvfb.sh"
 start_xvfb "$work" 1280 1024 || fail "Xvfb did not start"
 
 presents() { awk '{print $2}' "$work/presents" 2>/dev/null || echo 0; }

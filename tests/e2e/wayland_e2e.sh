@@ -9,17 +9,8 @@ game=$1
 probe=$2
 out_dir=$3
 mkdir -p "$out_dir"
-work=$(mktemp -d)
-xvfb_pid=""
-weston_pid=""
-game_pid=""
-cleanup() {
-  [ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null || true
-  [ -n "$weston_pid" ] && kill "$weston_pid" 2>/dev/null || true
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
+. "$(dirname "$0")/xvfb.sh"
+e2e_workspace TERM weston_pid
 fail() {
   echo "FAIL: $*" >&2
   [ -n "${compositor:-}" ] && import -window "$compositor" "$out_dir/wayland-fail.png" 2>/dev/null || true
@@ -30,7 +21,6 @@ fail() {
   exit 1
 }
 
-. "$(dirname "$0")/xvfb.sh"
 . "$(dirname "$0")/weston.sh"
 start_xvfb "$work" 1280 1024 || fail "Xvfb did not start"
 start_weston "$work" 800 700 || fail "weston did not start"

@@ -12,3 +12,35 @@ start_xvfb() {
   [ -s "$dir/display" ] || return 1
   export DISPLAY=":$(head -n 1 "$dir/display")"
 }
+
+# e2e_workspace [SIGNAL [PID_VARIABLE...]]: makes the test's own folder $work and clears
+# game_pid and xvfb_pid. At exit the game ($game_pid) is stopped with SIGNAL (TERM unless
+# given), then the processes whose ids the named variables hold (a window manager, a
+# compositor), then the Xvfb, and the folder is removed.
+e2e_workspace() {
+  work=$(mktemp -d)
+  game_pid=""
+  xvfb_pid=""
+  e2e_stop_signal=${1:-TERM}
+  shift $(($# > 0 ? 1 : 0))
+  e2e_helper_pids=("$@")
+  local name
+  for name in "${e2e_helper_pids[@]}"; do printf -v "$name" ''; done
+  trap e2e_cleanup EXIT
+}
+e2e_cleanup() {
+  [ -n "$game_pid" ] && kill "-$e2e_stop_signal" "$game_pid" 2>/dev/null || true
+  local name
+  for name in "${e2e_helper_pids[@]}"; do
+    [ -n "${!name}" ] && kill "${!name}" 2>/dev/null || true
+  done
+  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
+  rm -rf "$work"
+}
+# e2e_fail MESSAGE...: ends a failed test with the message and what the game wrote to stderr.
+e2e_fail() {
+  echo "FAIL: $*" >&2
+  echo "--- game output:" >&2
+  cat "$work/err" >&2 2>/dev/null || true
+  exit 1
+}

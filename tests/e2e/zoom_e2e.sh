@@ -15,17 +15,8 @@ screen_w=1600
 screen_h=1800
 title="ZINDLE'S DRAW POKER"
 mkdir -p "$out_dir"
-work=$(mktemp -d)
-xvfb_pid=""
-wm_pid=""
-game_pid=""
-cleanup() {
-  [ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null || true
-  [ -n "$wm_pid" ] && kill "$wm_pid" 2>/dev/null || true
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
+. "$(dirname "$0")/xvfb.sh"
+e2e_workspace TERM wm_pid
 fail() {
   echo "FAIL: $*" >&2
   import -window root "$out_dir/zoom-fail.png" 2>/dev/null || true
@@ -34,7 +25,6 @@ fail() {
   exit 1
 }
 
-. "$(dirname "$0")/xvfb.sh"
 . "$(dirname "$0")/game_window.sh"
 start_xvfb "$work" "$screen_w" "$screen_h" || fail "Xvfb did not start"
 openbox --sm-disable >"$work/wm.log" 2>&1 &
