@@ -64,9 +64,16 @@ case ",$(buttons "$state")," in
   *) fail "neither Bet nor Call to press: $state" ;;
 esac
 read -r bx by <<<"${centre[$pressed]}"
-# The pointer first enters the game's surface; a press that comes with the
-# move can reach the compositor before the game knows the pointer is there.
-xdotool mousemove --window "$compositor" $((tx + bx)) $((ty + by))
+# weston's X11 backend follows only real pointer motion: a warp into its
+# window (mousemove --window) leaves its pointer where it was, and the click
+# then lands there (on the panel's terminal launcher at 0,0). So the pointer
+# moves in screen coordinates, through XTEST, to weston's window plus the spot.
+# It first enters the game's surface; a press that comes with the move can
+# reach the compositor before the game knows the pointer is there.
+eval "$(xdotool getwindowgeometry --shell "$compositor")"
+xdotool mousemove $((X + WIDTH + 10)) $((Y + HEIGHT + 10))
+sleep 0.2
+xdotool mousemove $((X + tx + bx)) $((Y + ty + by))
 sleep 0.5
 xdotool click 1
 # weston may place the window anew once it takes the pointer: find the table
@@ -75,13 +82,14 @@ relocate() {
   local at
   at=$(shot | "$probe" --find 2>/dev/null) && read -r tx ty <<<"$at"
 }
+# A look that fails (the table moving, or covered) is tried again.
+state=""
 for _ in $(seq 50); do
   relocate
-  [[ ",$(buttons "$(look)")," == *",$pressed,"* ]] || break
+  state=$(look) && [[ ",$(buttons "$state")," != *",$pressed,"* ]] && break
   sleep 0.1
 done
-relocate
-state=$(look)
+[ -n "$state" ] || fail "the table could not be seen after the click"
 [[ ",$(buttons "$state")," != *",$pressed,"* ]] || fail "a click on $pressed did nothing: $state"
 echo "ok: a click on $pressed through weston was taken: $state"
 import -window "$compositor" "$out_dir/wayland-end.png"
