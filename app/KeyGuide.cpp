@@ -15,7 +15,7 @@ constexpr TKeyGuideRow kKeyGuide[] = {
     {"Left, Right", "choose the previous or next chip"},
     {"M", "sound on or off"},
     {"H", "say your cards again, and which are held (speech)"},
-    {"T", "say the table: pot, bankroll, the computer's last action, what you may do (speech)"},
+    {"T", "say the table: pot, bankroll, last action, choices (speech)"},
     {"K", "say your bankroll (speech)"},
     {"V", "speech on or off"},
     {"Ctrl+Plus", "a bigger table"},

@@ -74,7 +74,11 @@ void TTableSpeech::Toggle() {
 
 std::string TTableSpeech::Status() const {
   if (!on_) return "Speech is off: V turns it on.";
-  if (Failed()) return "Speech is silent: " + sink_->Problem() + ". V tries again.";
+  if (Failed()) {
+    std::string problem = sink_->Problem();
+    if (problem.ends_with('.')) problem.pop_back();
+    return "Speech is silent: " + problem + ". V tries again.";
+  }
   return "Speech is on: H says your cards, T the table, K your bankroll; V turns speech off.";
 }
 

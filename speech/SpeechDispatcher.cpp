@@ -16,7 +16,7 @@
 
 namespace {
 
-// Queued utterances beyond this drop the oldest: a service that has stopped reading must not
+// Queued utterances beyond this drop the oldest one: a service that has stopped reading must not
 // make the queue grow for as long as the game runs.
 constexpr std::size_t kMostQueued = 64;
 // How long the client's end waits for the thread before leaving it to end on its own.
@@ -143,7 +143,12 @@ TSpeechDispatcher::~TSpeechDispatcher() {
 void TSpeechDispatcher::Say(const std::string& text, TSpeechPriority priority) {
   std::lock_guard lock(shared_->Mutex);
   if (shared_->Failed) return;
-  if (shared_->Queue.size() >= kMostQueued) shared_->Queue.pop_front();
+  if (shared_->Queue.size() >= kMostQueued) {
+    // A cancel waits only at the front (it clears what was before it), and must stay.
+    auto oldest = shared_->Queue.begin();
+    if (oldest->Cancel) ++oldest;
+    shared_->Queue.erase(oldest);
+  }
   shared_->Queue.push_back(TCommand{false, text, priority});
   shared_->Wake.notify_all();
 }

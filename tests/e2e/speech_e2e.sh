@@ -4,6 +4,7 @@
 #   - without --speech the game says nothing and does not even connect;
 #   - with --speech it says the deal's cards, and the H key says them again;
 #   - a whole hand is played by the keys alone, each step decided by the prompt just spoken;
+#   - V turns speech off and on, says so, and keeps the choice in the settings file;
 #   - the service killed under the game: the game plays on and says so once;
 #   - no service at the address: the game plays on and says so once, and V tries again.
 # The private service speaks with espeak-ng into ALSA's null device: no sound card is needed
@@ -152,6 +153,20 @@ for heard in '^Computer (passes|bets)' '^You (pass|call)' '^Computer changed ([1
   said | grep -Eq -- "$heard" || fail "nothing like /$heard/ was said in the hand"
 done
 echo "ok: a whole hand played by ear: $(said | wc -l) utterances, ending '$(said | grep -E '^Computer: ' | tail -n 1)'"
+
+# V turns speech off and on, says so, and keeps the choice in the settings file.
+settings="$work/config/drawpoker/settings.ini"
+wait_setting() {
+  for _ in $(seq 50); do grep -qx "$1" "$settings" 2>/dev/null && return 0; sleep 0.1; done
+  fail "the settings never read '$1': $(cat "$settings" 2>/dev/null)"
+}
+key v
+wait_said '^Speech off @2$' 5 "$next" >/dev/null
+wait_setting 'speech = false'
+key v
+wait_said '^Speech on @2$' 5 "$next" >/dev/null
+wait_setting 'speech = true'
+echo "ok: V turns speech off and on, says so and keeps it"
 
 # 4. The service killed under the game: it plays on, and says so once.
 kill -9 -- "-$speechd_pid"
