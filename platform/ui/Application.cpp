@@ -10,13 +10,6 @@
 
 TApplication* Application = nullptr;
 
-namespace {
-
-// The longest wait while the main window cannot be seen.
-constexpr int kUnseenWaitMs = 250;
-
-}  // namespace
-
 // The window a form is shown in; the form reports caption, cursor and close
 // requests through it.
 class TApplication::TWindow : public TFormHost {
@@ -160,9 +153,6 @@ void TApplication::ProcessOnePass(int maxWaitMs) {
     const auto wait = static_cast<int>(std::clamp<TTimeMs>(next - timers.Now(), 0, 1 << 30));
     timeout = timeout < 0 ? wait : std::min(timeout, wait);
   }
-  // SDL's wait sees a quit signal only when it wakes: an unseen window, with
-  // nothing else to time, still looks a few times a second.
-  if (!timers.Seen() && (timeout < 0 || timeout > kUnseenWaitMs)) timeout = kUnseenWaitMs;
   if (std::optional<TInputEvent> event = backend_->WaitInput(timeout)) Dispatch(*event);
   timers.FireDue();
   PaintAndPresent();

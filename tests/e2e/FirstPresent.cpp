@@ -1,12 +1,15 @@
 // FirstPresent.cpp: a preloaded library that notes when a program first shows pixels in its SDL window.
 //
 // The measuring script loads it into the unchanged program with LD_PRELOAD:
-// the first SDL_UpdateWindowSurfaceRects or SDL_UpdateWindowSurface to
-// return writes "first-frame <wall-clock ns>" to the file that
-// DRAWPOKER_FIRST_FRAME_FILE names. When DRAWPOKER_PRESENT_COUNT_FILE is set,
-// every present also rewrites that file with "presents <how many so far>".
-// Everything is passed on to SDL unchanged.
+// the first SDL_UpdateWindowSurfaceRects, SDL_UpdateWindowSurface or
+// XPutImage (the game puts its frames itself on X11) to return writes
+// "first-frame <wall-clock ns>" to the file that DRAWPOKER_FIRST_FRAME_FILE
+// names. When DRAWPOKER_PRESENT_COUNT_FILE is set, every present also
+// rewrites that file with "presents <how many so far>". Everything is passed
+// on unchanged. SDL reaches Xlib through pointers of its own, so its presents
+// are counted once, at SDL's entry.
 #include <SDL.h>
+#include <X11/Xlib.h>
 #include <dlfcn.h>
 #include <fcntl.h>
 #include <unistd.h>
@@ -69,6 +72,16 @@ extern "C" int SDL_UpdateWindowSurface(SDL_Window* window) {
   using TFn = int (*)(SDL_Window*);
   static const TFn real = Next<TFn>("SDL_UpdateWindowSurface");
   const int result = real(window);
+  NoteFirstFrame();
+  CountPresent();
+  return result;
+}
+
+extern "C" int XPutImage(Display* display, Drawable drawable, GC gc, XImage* image, int sourceX, int sourceY, int x,
+                         int y, unsigned width, unsigned height) {
+  using TFn = int (*)(Display*, Drawable, GC, XImage*, int, int, int, int, unsigned, unsigned);
+  static const TFn real = Next<TFn>("XPutImage");
+  const int result = real(display, drawable, gc, image, sourceX, sourceY, x, y, width, height);
   NoteFirstFrame();
   CountPresent();
   return result;

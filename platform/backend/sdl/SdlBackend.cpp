@@ -16,12 +16,17 @@
 #include "core/SysUtils.h"
 #include "scale/WindowScale.h"
 #include "sdl/DisplayDensity.h"
+#include "sdl/QuitSignals.h"
 #include "sdl/SdlKeys.h"
+#include "sdl/X11Window.h"
 
 namespace {
 
 // The pixel layout of TBitmap: 0x00BBGGRR in a 32-bit word.
 constexpr Uint32 kBitmapFormat = SDL_PIXELFORMAT_XBGR8888;
+// Where the backend cannot watch the quit signals' pipe in the same wait as
+// the window system (not on X11), it looks at the pipe this often.
+constexpr int kSignalLookMs = 250;
 
 [[noreturn]] void ThrowSdl(const std::string& what) { throw Exception(what + ": " + SDL_GetError()); }
 
@@ -107,6 +112,7 @@ class TSdlBackend : public TBackend {
     TCursor Cursor = crDefault;
     TWindowId Parent = 0;  // the window a modal one stands over
     const TBitmap* LastSurface = nullptr;
+    std::unique_ptr<TX11Window> X11;  // on X11, how its frames are put
   };
 
   TWindow& Find(TWindowId id);
@@ -121,21 +127,33 @@ class TSdlBackend : public TBackend {
   void SetIcon(SDL_Window* window, const TBitmap& icon);
   void ApplyCursor(const TWindow& window);
   void CopyRect(SDL_Surface* target, const TBitmap& surface, const TRect& rect, const TWindowView& view);
+  // Shows what was copied into the window surface.
+  static void Show(const TWindow& window, const SDL_Surface& target, std::span<const SDL_Rect> rects);
+  // The next event SDL has, reading the window system once when the queue is empty.
+  static bool TakeEvent(SDL_Event& event);
+  // Waits for the window system or a quit signal, up to timeoutMs (-1: no limit).
+  void Block(int timeoutMs);
   std::optional<TInputEvent> Translate(const SDL_Event& event);
   static TInputEvent SeenEvent(TWindowId id, bool seen);
   // `buttons` is SDL's button mask as it stood with this event.
   std::optional<TInputEvent> MouseEvent(TInputKind kind, Uint32 windowId, int x, int y, Uint32 buttons);
 
+  TQuitSignals quit_signals_;
+  // The X display the windows are on; nothing on another window system.
+  Display* x11_display_ = nullptr;
   std::map<TWindowId, TWindow> windows_;
   TWindowId next_id_ = 1;
   SDL_Cursor* hand_ = nullptr;
   SDL_Cursor* arrow_ = nullptr;
-  std::vector<Uint8> row_;  // one converted row while scaling
-  Uint32 held_ = 0;         // mouse buttons down, as the events so far tell
+  std::vector<Uint8> row_;        // one converted row while scaling
+  std::vector<SDL_Rect> update_;  // the rectangles of one present
+  Uint32 held_ = 0;               // mouse buttons down, as the events so far tell
 };
 
 TSdlBackend::TSdlBackend() {
   SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+  // SIGINT and SIGTERM come through quit_signals_, which the wait watches.
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   InstallX11ErrorHandler();
   // Unless the player named a driver, only those that show a window on a
   // screen: SDL falls back to its windowless ones, and the game would run on
@@ -150,7 +168,10 @@ TSdlBackend::TSdlBackend() {
 }
 
 TSdlBackend::~TSdlBackend() {
-  for (auto& [id, window] : windows_) SDL_DestroyWindow(window.Window);
+  for (auto& [id, window] : windows_) {
+    window.X11.reset();
+    SDL_DestroyWindow(window.Window);
+  }
   if (hand_) SDL_FreeCursor(hand_);
   if (arrow_) SDL_FreeCursor(arrow_);
   SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -230,6 +251,8 @@ TWindowId TSdlBackend::OpenWindow(const TWindowSpec& request) {
   window.Window = SDL_CreateWindow(request.Caption.c_str(), at.x, at.y, width, height, flags);
   if (!window.Window) ThrowSdl("Cannot open a window");
   if (request.Icon) SetIcon(window.Window, *request.Icon);
+  window.X11 = TX11Window::For(window.Window);
+  if (window.X11) x11_display_ = window.X11->Display();
   auto over = windows_.find(request.CentreOver);
   if (request.Modal && over != windows_.end()) {
     SDL_SetWindowModalFor(window.Window, over->second.Window);
@@ -238,16 +261,18 @@ TWindowId TSdlBackend::OpenWindow(const TWindowSpec& request) {
   SDL_ShowWindow(window.Window);
   if (request.Modal) SDL_SetWindowInputFocus(window.Window);
   const TWindowId id = next_id_++;
-  windows_[id] = window;
+  windows_[id] = std::move(window);
   return id;
 }
 
 void TSdlBackend::CloseWindow(TWindowId id) {
-  TWindow window = Find(id);
-  windows_.erase(id);
-  SDL_DestroyWindow(window.Window);
+  TWindow& window = Find(id);
+  SDL_Window* closing = window.Window;
+  const TWindowId parentId = window.Parent;
+  windows_.erase(id);  // its X11 side goes before the window it draws into
+  SDL_DestroyWindow(closing);
   // The window the dialog stood over gets the keyboard back.
-  auto parent = windows_.find(window.Parent);
+  auto parent = windows_.find(parentId);
   if (parent != windows_.end()) SDL_SetWindowInputFocus(parent->second.Window);
 }
 
@@ -332,22 +357,28 @@ void TSdlBackend::Present(TWindowId id, const TBitmap& surface, std::span<const 
     if (SDL_MUSTLOCK(target)) SDL_LockSurface(target);
     CopyRect(target, surface, all.Intersect(VisiblePart(window, surface, target)), window.View);
     if (SDL_MUSTLOCK(target)) SDL_UnlockSurface(target);
-    SDL_UpdateWindowSurface(window.Window);
+    const SDL_Rect whole{0, 0, target->w, target->h};
+    Show(window, *target, std::span<const SDL_Rect>(&whole, 1));
     return;
   }
   const TWindowView& view = window.View;
   const int scale = view.Scale;
   const TRect limit = VisiblePart(window, surface, target);
-  std::vector<SDL_Rect> update;
+  update_.clear();
   if (SDL_MUSTLOCK(target)) SDL_LockSurface(target);
   for (const TRect& rect : rects) {
     const TRect r = rect.Intersect(limit);
     if (r.IsEmpty()) continue;
     CopyRect(target, surface, r, view);
-    update.push_back({view.Left + r.Left * scale, view.Top + r.Top * scale, r.Width() * scale, r.Height() * scale});
+    update_.push_back({view.Left + r.Left * scale, view.Top + r.Top * scale, r.Width() * scale, r.Height() * scale});
   }
   if (SDL_MUSTLOCK(target)) SDL_UnlockSurface(target);
-  if (!update.empty()) SDL_UpdateWindowSurfaceRects(window.Window, update.data(), static_cast<int>(update.size()));
+  if (!update_.empty()) Show(window, *target, update_);
+}
+
+void TSdlBackend::Show(const TWindow& window, const SDL_Surface& target, std::span<const SDL_Rect> rects) {
+  if (window.X11 && window.X11->Put(target, rects)) return;
+  SDL_UpdateWindowSurfaceRects(window.Window, rects.data(), static_cast<int>(rects.size()));
 }
 
 TRect TSdlBackend::VisiblePart(const TWindow& window, const TBitmap& surface, const SDL_Surface* target) {
@@ -419,18 +450,36 @@ void TSdlBackend::ShowFatalMessage(const std::string& title, const std::string& 
 std::optional<TInputEvent> TSdlBackend::WaitInput(int timeoutMs) {
   const Uint64 deadline = SDL_GetTicks64() + static_cast<Uint64>(std::max(timeoutMs, 0));
   for (;;) {
-    SDL_Event event;
-    int got = 0;
-    if (timeoutMs < 0) {
-      got = SDL_WaitEvent(&event);
-      if (!got) ThrowSdl("Waiting for input failed");
-    } else {
-      const Uint64 now = SDL_GetTicks64();
-      got = now < deadline ? SDL_WaitEventTimeout(&event, static_cast<int>(deadline - now)) : SDL_PollEvent(&event);
+    if (quit_signals_.Take()) {
+      TInputEvent input;
+      input.Kind = TInputKind::Quit;
+      return input;
     }
-    if (!got) return std::nullopt;
-    if (std::optional<TInputEvent> input = Translate(event)) return input;
+    SDL_Event event;
+    if (TakeEvent(event)) {
+      if (std::optional<TInputEvent> input = Translate(event)) return input;
+      continue;
+    }
+    int wait = -1;
+    if (timeoutMs >= 0) {
+      const Uint64 now = SDL_GetTicks64();
+      if (now >= deadline) return std::nullopt;
+      wait = static_cast<int>(deadline - now);
+    }
+    Block(wait);
   }
+}
+
+bool TSdlBackend::TakeEvent(SDL_Event& event) {
+  if (SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0) return true;
+  SDL_PumpEvents();
+  return SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0;
+}
+
+void TSdlBackend::Block(int timeoutMs) {
+  if (x11_display_) return WaitOnX11(x11_display_, quit_signals_.Fd(), timeoutMs);
+  const int slice = timeoutMs < 0 ? kSignalLookMs : std::min(timeoutMs, kSignalLookMs);
+  SDL_WaitEventTimeout(nullptr, slice);
 }
 
 std::optional<TInputEvent> TSdlBackend::MouseEvent(TInputKind kind, Uint32 windowId, int x, int y, Uint32 buttons) {
@@ -509,7 +558,7 @@ std::optional<TInputEvent> TSdlBackend::Translate(const SDL_Event& event) {
       }
     }
     case SDL_QUIT: {
-      // SIGINT, SIGTERM, or the last window closed through the window manager.
+      // The last window closed through the window manager.
       TInputEvent input;
       input.Kind = TInputKind::Quit;
       return input;

@@ -1,0 +1,76 @@
+// X11Window.cpp: TX11Window: XPutImage straight from SDL's window surface, and the poll on the display.
+#include "sdl/X11Window.h"
+
+#include <SDL_syswm.h>
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#include <poll.h>
+
+std::unique_ptr<TX11Window> TX11Window::For(SDL_Window* window) {
+  SDL_SysWMinfo info;
+  SDL_VERSION(&info.version);
+  if (!SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) return nullptr;
+  XWindowAttributes attributes;
+  if (!XGetWindowAttributes(info.info.x11.display, info.info.x11.window, &attributes)) return nullptr;
+  // The image is put in the server's byte order; a surface in the other one needs SDL's conversion.
+  const bool littleEndian = SDL_BYTEORDER == SDL_LIL_ENDIAN;
+  if ((ImageByteOrder(info.info.x11.display) == LSBFirst) != littleEndian) return nullptr;
+  return std::unique_ptr<TX11Window>(
+      new TX11Window(info.info.x11.display, info.info.x11.window, attributes.visual, attributes.depth));
+}
+
+TX11Window::TX11Window(::Display* display, Window window, Visual* visual, int depth)
+    : display_(display), window_(window), visual_(visual), depth_(depth) {
+  gc_ = XCreateGC(display_, window_, 0, nullptr);
+}
+
+TX11Window::~TX11Window() {
+  DropImage();
+  if (gc_) XFreeGC(display_, gc_);
+}
+
+void TX11Window::DropImage() {
+  if (!image_) return;
+  image_->data = nullptr;  // the pixels are SDL's
+  XDestroyImage(image_);
+  image_ = nullptr;
+  image_pixels_ = nullptr;
+}
+
+bool TX11Window::Fits(const SDL_Surface& surface) {
+  if (image_ && image_pixels_ == surface.pixels && image_->width == surface.w && image_->height == surface.h &&
+      image_->bytes_per_line == surface.pitch)
+    return true;
+  DropImage();
+  const SDL_PixelFormat& format = *surface.format;
+  // SDL lays its surface out from this visual; anything else is left to SDL.
+  if (!gc_ || format.BytesPerPixel != 4 || visual_->red_mask != format.Rmask || visual_->green_mask != format.Gmask ||
+      visual_->blue_mask != format.Bmask)
+    return false;
+  image_ =
+      XCreateImage(display_, visual_, static_cast<unsigned>(depth_), ZPixmap, 0, static_cast<char*>(surface.pixels),
+                   static_cast<unsigned>(surface.w), static_cast<unsigned>(surface.h), 32, surface.pitch);
+  if (!image_) return false;
+  image_pixels_ = surface.pixels;
+  if (image_->bits_per_pixel == 32) return true;
+  DropImage();
+  return false;
+}
+
+bool TX11Window::Put(const SDL_Surface& surface, std::span<const SDL_Rect> rects) {
+  if (!Fits(surface)) return false;
+  for (const SDL_Rect& r : rects)
+    XPutImage(display_, window_, gc_, image_, r.x, r.y, r.x, r.y, static_cast<unsigned>(r.w),
+              static_cast<unsigned>(r.h));
+  XFlush(display_);
+  return true;
+}
+
+void WaitOnX11(::Display* display, int otherFd, int timeoutMs) {
+  // What SDL's calls left in Xlib's buffers: requests go out, events already read are input.
+  XFlush(display);
+  if (XEventsQueued(display, QueuedAlready) > 0) return;
+  pollfd fds[2] = {{ConnectionNumber(display), POLLIN, 0}, {otherFd, POLLIN, 0}};
+  // Interrupted (EINTR) is as good as woken: the caller looks at everything again.
+  poll(fds, 2, timeoutMs);
+}
