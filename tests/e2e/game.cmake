@@ -40,8 +40,12 @@ set_tests_properties(e2e_no_display PROPERTIES LABELS e2e TIMEOUT 60)
 add_library(first_present MODULE ${CMAKE_CURRENT_LIST_DIR}/FirstPresent.cpp)
 target_link_libraries(first_present PRIVATE PkgConfig::SDL2 ${CMAKE_DL_LIBS})
 
-# The table window unmapped: nothing presented meanwhile, the table drawn again when mapped.
+# A window over the whole screen, as a full-screen program in front of the game.
+add_executable(x11_cover_window ${CMAKE_CURRENT_LIST_DIR}/XCoverWindow.cpp)
+target_link_libraries(x11_cover_window PRIVATE PkgConfig::X11)
+
+# The table window unmapped or covered: nothing presented meanwhile, the table drawn again when seen.
 add_test(NAME e2e_unseen
          COMMAND ${CMAKE_CURRENT_LIST_DIR}/unseen_e2e.sh $<TARGET_FILE:drawpoker> $<TARGET_FILE:table_probe>
-                 $<TARGET_FILE:first_present>)
+                 $<TARGET_FILE:first_present> $<TARGET_FILE:x11_cover_window>)
 set_tests_properties(e2e_unseen PROPERTIES LABELS e2e TIMEOUT 120)

@@ -1,16 +1,18 @@
 #!/usr/bin/env bash
-# unseen_e2e.sh: unmaps the real game's table window and checks that the game
-# presents nothing while no one can see it, draws the table again when the
-# window is mapped (the same pixels but for the ticker's strip), and still
-# ends at once on SIGTERM while unmapped.
-# Usage: unseen_e2e.sh DRAWPOKER TABLE_PROBE FIRST_PRESENT_LIBRARY
+# unseen_e2e.sh: unmaps the real game's table window, then covers it with a
+# window over the whole screen, and checks that the game presents nothing
+# while no one can see it, draws the table again when it can be seen (the
+# same pixels but for the ticker's strip), and still ends at once on SIGTERM
+# while unmapped.
+# Usage: unseen_e2e.sh DRAWPOKER TABLE_PROBE FIRST_PRESENT_LIBRARY X11_COVER_WINDOW
 set -euo pipefail
 game=$1
 probe=$2
 preload=$(realpath "$3")
+cover_window=$4
 title="ZINDLE'S DRAW POKER"
 . "$(dirname "$0")/xvfb.sh"
-e2e_workspace KILL
+e2e_workspace KILL cover_pid
 fail() {
   echo "FAIL: $*" >&2
   cat "$work/err" >&2 2>/dev/null || true
@@ -57,6 +59,29 @@ differing=$(compare -metric AE "$work/before.png" "$work/after.png" null: 2>&1 |
 [[ "$differing" =~ ^[0-9]+$ ]] || fail "the screenshots could not be compared: $differing"
 [ "$differing" -le $((75 * 30)) ] || fail "$differing pixels differ from the table before the unmap"
 echo "ok: the table drawn again when mapped ($differing pixels differ, the ticker's strip has 2250)"
+
+# Wholly covered by another window: no one sees the ticker either.
+"$cover_window" >"$work/cover" &
+cover_pid=$!
+for _ in $(seq 50); do grep -q covering "$work/cover" && break; sleep 0.1; done
+grep -q covering "$work/cover" || fail "the covering window did not show"
+sleep 0.3
+covered_from=$(presents) ticks_from=$(cpu_ticks)
+sleep 2
+covered_to=$(presents) ticks_to=$(cpu_ticks)
+[ "$covered_to" = "$covered_from" ] || fail "$((covered_to - covered_from)) presents in 2 s while covered"
+echo "ok: no present in 2 s covered ($((ticks_to - ticks_from)) clock ticks of processor time)"
+kill "$cover_pid"
+wait "$cover_pid" 2>/dev/null || true
+cover_pid=""
+sleep 0.5
+uncovered=$(presents)
+[ "$uncovered" -gt "$covered_to" ] || fail "nothing presented after the covering window went"
+shot "$work/uncovered.png"
+differing=$(compare -metric AE "$work/before.png" "$work/uncovered.png" null: 2>&1 || true)
+[[ "$differing" =~ ^[0-9]+$ ]] || fail "the screenshots could not be compared: $differing"
+[ "$differing" -le $((75 * 30)) ] || fail "$differing pixels differ from the table before it was covered"
+echo "ok: the table drawn again when uncovered ($differing pixels differ)"
 
 xdotool windowunmap --sync "$main"
 sleep 0.3

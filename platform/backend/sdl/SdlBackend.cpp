@@ -2,11 +2,13 @@
 #include "sdl/SdlBackend.h"
 
 #include <SDL.h>
+#include <SDL_syswm.h>
 #include <X11/Xlib.h>
 #include <X11/Xproto.h>
 
 #include <algorithm>
 #include <cstddef>
+#include <cstdint>
 #include <cstdlib>
 #include <map>
 #include <string>
@@ -27,6 +29,12 @@ constexpr Uint32 kBitmapFormat = SDL_PIXELFORMAT_XBGR8888;
 // Where the backend cannot watch the quit signals' pipe in the same wait as
 // the window system (not on X11), it looks at the pipe this often.
 constexpr int kSignalLookMs = 250;
+// SDL does some of its work only when it reads the display: it hands the
+// keyboard focus on 200 ms after the window system moved it, and keeps the
+// screen saver away. So the display is read after each input for this long,
+// and at least this often when nothing comes.
+constexpr Uint64 kReadAfterInputMs = 500;
+constexpr Uint64 kReadAtLeastEveryMs = 1000;
 
 [[noreturn]] void ThrowSdl(const std::string& what) { throw Exception(what + ": " + SDL_GetError()); }
 
@@ -74,6 +82,30 @@ std::string ScreenDrivers() {
     list += driver;
   }
   return list;
+}
+
+// Converts rows of TBitmap pixels into the window surface's format. The
+// usual window formats are done here: SDL's general converter costs more
+// than the copy itself for the ticker's small strip.
+void ToWindowPixels(const std::uint32_t* from, int fromPitch, int width, int height, Uint32 format, Uint8* to,
+                    int toPitch) {
+  const bool swapped = format == SDL_PIXELFORMAT_XRGB8888 || format == SDL_PIXELFORMAT_ARGB8888;
+  const bool same = format == SDL_PIXELFORMAT_XBGR8888 || format == SDL_PIXELFORMAT_ABGR8888;
+  if (!swapped && !same) {
+    SDL_ConvertPixels(width, height, kBitmapFormat, from, fromPitch, format, to, toPitch);
+    return;
+  }
+  // Alpha, where the format has it, is opaque.
+  const std::uint32_t alpha = SDL_ISPIXELFORMAT_ALPHA(format) ? 0xFF000000u : 0;
+  for (int y = 0; y < height; ++y) {
+    const auto* in = reinterpret_cast<const std::uint32_t*>(reinterpret_cast<const Uint8*>(from) +
+                                                            static_cast<std::ptrdiff_t>(y) * fromPitch);
+    auto* out = reinterpret_cast<std::uint32_t*>(to + static_cast<std::ptrdiff_t>(y) * toPitch);
+    for (int x = 0; x < width; ++x) {
+      const std::uint32_t c = in[x];
+      out[x] = alpha | (swapped ? ((c & 0xFFu) << 16) | (c & 0xFF00u) | ((c >> 16) & 0xFFu) : c & 0xFFFFFFu);
+    }
+  }
 }
 
 TRect UsableArea(int display) {
@@ -129,12 +161,14 @@ class TSdlBackend : public TBackend {
   void CopyRect(SDL_Surface* target, const TBitmap& surface, const TRect& rect, const TWindowView& view);
   // Shows what was copied into the window surface.
   static void Show(const TWindow& window, const SDL_Surface& target, std::span<const SDL_Rect> rects);
-  // The next event SDL has, reading the window system once when the queue is empty.
-  static bool TakeEvent(SDL_Event& event);
+  // The next event SDL has; when the queue is empty and `read`, SDL reads the window system first.
+  bool TakeEvent(SDL_Event& event, bool read);
   // Waits for the window system or a quit signal, up to timeoutMs (-1: no limit).
-  void Block(int timeoutMs);
+  TX11Wake Block(int timeoutMs);
   std::optional<TInputEvent> Translate(const SDL_Event& event);
   static TInputEvent SeenEvent(TWindowId id, bool seen);
+  // A window wholly covered, or uncovered again (X11's VisibilityNotify).
+  std::optional<TInputEvent> VisibilityEvent(const SDL_SysWMmsg& message) const;
   // `buttons` is SDL's button mask as it stood with this event.
   std::optional<TInputEvent> MouseEvent(TInputKind kind, Uint32 windowId, int x, int y, Uint32 buttons);
 
@@ -148,6 +182,8 @@ class TSdlBackend : public TBackend {
   std::vector<Uint8> row_;        // one converted row while scaling
   std::vector<SDL_Rect> update_;  // the rectangles of one present
   Uint32 held_ = 0;               // mouse buttons down, as the events so far tell
+  Uint64 last_input_ms_ = 0;      // when the display last had something to read
+  Uint64 last_read_ms_ = 0;       // when SDL last read it
 };
 
 TSdlBackend::TSdlBackend() {
@@ -252,7 +288,11 @@ TWindowId TSdlBackend::OpenWindow(const TWindowSpec& request) {
   if (!window.Window) ThrowSdl("Cannot open a window");
   if (request.Icon) SetIcon(window.Window, *request.Icon);
   window.X11 = TX11Window::For(window.Window);
-  if (window.X11) x11_display_ = window.X11->Display();
+  if (window.X11 && !x11_display_) {
+    x11_display_ = window.X11->Display();
+    // The covered window's news comes only as a window-system message.
+    SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);
+  }
   auto over = windows_.find(request.CentreOver);
   if (request.Modal && over != windows_.end()) {
     SDL_SetWindowModalFor(window.Window, over->second.Window);
@@ -324,15 +364,15 @@ void TSdlBackend::CopyRect(SDL_Surface* target, const TBitmap& surface, const TR
   };
   const int sourcePitch = surface.Width() * 4;
   if (scale == 1) {
-    SDL_ConvertPixels(width, rect.Height(), kBitmapFormat, surface.ScanLine(rect.Top) + rect.Left, sourcePitch,
-                      target->format->format, at(rect.Left, rect.Top), target->pitch);
+    ToWindowPixels(surface.ScanLine(rect.Top) + rect.Left, sourcePitch, width, rect.Height(), target->format->format,
+                   at(rect.Left, rect.Top), target->pitch);
     return;
   }
   // Nearest neighbour: each pixel becomes a scale x scale block.
   row_.resize(static_cast<std::size_t>(width) * bpp);
   for (int y = rect.Top; y < rect.Bottom; ++y) {
-    SDL_ConvertPixels(width, 1, kBitmapFormat, surface.ScanLine(y) + rect.Left, sourcePitch, target->format->format,
-                      row_.data(), width * bpp);
+    ToWindowPixels(surface.ScanLine(y) + rect.Left, sourcePitch, width, 1, target->format->format, row_.data(),
+                   width * bpp);
     Uint8* first = at(rect.Left * scale, y * scale);
     Uint8* out = first;
     for (int x = 0; x < width; ++x)
@@ -449,14 +489,20 @@ void TSdlBackend::ShowFatalMessage(const std::string& title, const std::string& 
 
 std::optional<TInputEvent> TSdlBackend::WaitInput(int timeoutMs) {
   const Uint64 deadline = SDL_GetTicks64() + static_cast<Uint64>(std::max(timeoutMs, 0));
+  // Only what the wait says has come is read: reading an idle display
+  // connection costs as much as the rest of a tick. What came while the
+  // program was busy wakes the wait at once.
+  const Uint64 start = SDL_GetTicks64();
+  TX11Wake look{start - last_input_ms_ < kReadAfterInputMs || start - last_read_ms_ >= kReadAtLeastEveryMs, false};
+  if (!x11_display_) look = {true, true};
   for (;;) {
-    if (quit_signals_.Take()) {
+    if (look.Other && quit_signals_.Take()) {
       TInputEvent input;
       input.Kind = TInputKind::Quit;
       return input;
     }
     SDL_Event event;
-    if (TakeEvent(event)) {
+    if (TakeEvent(event, look.Display)) {
       if (std::optional<TInputEvent> input = Translate(event)) return input;
       continue;
     }
@@ -466,20 +512,24 @@ std::optional<TInputEvent> TSdlBackend::WaitInput(int timeoutMs) {
       if (now >= deadline) return std::nullopt;
       wait = static_cast<int>(deadline - now);
     }
-    Block(wait);
+    look = Block(wait);
+    if (look.Display) last_input_ms_ = SDL_GetTicks64();
   }
 }
 
-bool TSdlBackend::TakeEvent(SDL_Event& event) {
+bool TSdlBackend::TakeEvent(SDL_Event& event, bool read) {
   if (SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0) return true;
+  if (!read) return false;
+  last_read_ms_ = SDL_GetTicks64();
   SDL_PumpEvents();
   return SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0;
 }
 
-void TSdlBackend::Block(int timeoutMs) {
+TX11Wake TSdlBackend::Block(int timeoutMs) {
   if (x11_display_) return WaitOnX11(x11_display_, quit_signals_.Fd(), timeoutMs);
   const int slice = timeoutMs < 0 ? kSignalLookMs : std::min(timeoutMs, kSignalLookMs);
   SDL_WaitEventTimeout(nullptr, slice);
+  return {true, true};
 }
 
 std::optional<TInputEvent> TSdlBackend::MouseEvent(TInputKind kind, Uint32 windowId, int x, int y, Uint32 buttons) {
@@ -500,6 +550,15 @@ TInputEvent TSdlBackend::SeenEvent(TWindowId id, bool seen) {
   input.Kind = seen ? TInputKind::Shown : TInputKind::Hidden;
   input.Window = id;
   return input;
+}
+
+std::optional<TInputEvent> TSdlBackend::VisibilityEvent(const SDL_SysWMmsg& message) const {
+  if (message.subsystem != SDL_SYSWM_X11 || message.msg.x11.event.type != VisibilityNotify) return std::nullopt;
+  const XVisibilityEvent& visibility = message.msg.x11.event.xvisibility;
+  for (const auto& [id, window] : windows_)
+    if (window.X11 && window.X11->XWindow() == visibility.window)
+      return SeenEvent(id, visibility.state != VisibilityFullyObscured);
+  return std::nullopt;
 }
 
 std::optional<TInputEvent> TSdlBackend::Translate(const SDL_Event& event) {
@@ -557,6 +616,7 @@ std::optional<TInputEvent> TSdlBackend::Translate(const SDL_Event& event) {
         default: return std::nullopt;
       }
     }
+    case SDL_SYSWMEVENT: return VisibilityEvent(*event.syswm.msg);
     case SDL_QUIT: {
       // The last window closed through the window manager.
       TInputEvent input;

@@ -15,13 +15,14 @@ std::unique_ptr<TX11Window> TX11Window::For(SDL_Window* window) {
   // The image is put in the server's byte order; a surface in the other one needs SDL's conversion.
   const bool littleEndian = SDL_BYTEORDER == SDL_LIL_ENDIAN;
   if ((ImageByteOrder(info.info.x11.display) == LSBFirst) != littleEndian) return nullptr;
-  return std::unique_ptr<TX11Window>(
-      new TX11Window(info.info.x11.display, info.info.x11.window, attributes.visual, attributes.depth));
+  return std::unique_ptr<TX11Window>(new TX11Window(info.info.x11.display, info.info.x11.window, attributes));
 }
 
-TX11Window::TX11Window(::Display* display, Window window, Visual* visual, int depth)
-    : display_(display), window_(window), visual_(visual), depth_(depth) {
+TX11Window::TX11Window(::Display* display, Window window, const XWindowAttributes& attributes)
+    : display_(display), window_(window), visual_(attributes.visual), depth_(attributes.depth) {
   gc_ = XCreateGC(display_, window_, 0, nullptr);
+  // Added to what SDL selected; SDL passes these events on as its window-system messages.
+  XSelectInput(display_, window_, attributes.your_event_mask | VisibilityChangeMask);
 }
 
 TX11Window::~TX11Window() {
@@ -62,15 +63,17 @@ bool TX11Window::Put(const SDL_Surface& surface, std::span<const SDL_Rect> rects
   for (const SDL_Rect& r : rects)
     XPutImage(display_, window_, gc_, image_, r.x, r.y, r.x, r.y, static_cast<unsigned>(r.w),
               static_cast<unsigned>(r.h));
-  XFlush(display_);
+  // Not flushed here: the wait that follows the present sends it with whatever else is due.
   return true;
 }
 
-void WaitOnX11(::Display* display, int otherFd, int timeoutMs) {
+TX11Wake WaitOnX11(::Display* display, int otherFd, int timeoutMs) {
   // What SDL's calls left in Xlib's buffers: requests go out, events already read are input.
   XFlush(display);
-  if (XEventsQueued(display, QueuedAlready) > 0) return;
+  if (XEventsQueued(display, QueuedAlready) > 0) return {true, false};
   pollfd fds[2] = {{ConnectionNumber(display), POLLIN, 0}, {otherFd, POLLIN, 0}};
+  const int ready = poll(fds, 2, timeoutMs);
   // Interrupted (EINTR) is as good as woken: the caller looks at everything again.
-  poll(fds, 2, timeoutMs);
+  if (ready < 0) return {true, true};
+  return {fds[0].revents != 0, fds[1].revents != 0};
 }

@@ -11,7 +11,9 @@
 // for the server's round trip (XSync), and its event wait reads the
 // connection three times per wake. For a table that changes a small strip
 // every 20 ms both are most of what it costs, so on X11 the backend puts its
-// frames and waits on the connection itself.
+// frames and waits on the connection itself. It also asks the server to
+// report when the window is wholly covered (VisibilityNotify), which SDL does
+// not, so that an unseen table stops drawing.
 class TX11Window {
  public:
   // Nothing when the window is not on X11 or its surface is not laid out as
@@ -21,14 +23,16 @@ class TX11Window {
   TX11Window(const TX11Window&) = delete;
   TX11Window& operator=(const TX11Window&) = delete;
 
-  // Sends the rectangles of the window surface to the server without waiting
-  // for it: plain XPutImage copies the pixels into the request, so the surface
-  // may change again at once. False when the surface cannot be put this way.
+  // Queues the rectangles of the window surface for the server, without
+  // waiting for it: plain XPutImage copies the pixels into the request, so the
+  // surface may change again at once. WaitOnX11 sends them. False when the
+  // surface cannot be put this way.
   bool Put(const SDL_Surface& surface, std::span<const SDL_Rect> rects);
   ::Display* Display() const { return display_; }
+  Window XWindow() const { return window_; }
 
  private:
-  TX11Window(::Display* display, Window window, Visual* visual, int depth);
+  TX11Window(::Display* display, Window window, const XWindowAttributes& attributes);
   // Makes the image lie over the surface's pixels as they are now.
   bool Fits(const SDL_Surface& surface);
   void DropImage();
@@ -42,7 +46,14 @@ class TX11Window {
   const void* image_pixels_ = nullptr;
 };
 
+// What ended a wait on the display: input for SDL to read, `otherFd` readable,
+// or both when a signal interrupted it; neither when the time ran out.
+struct TX11Wake {
+  bool Display = false;
+  bool Other = false;
+};
+
 // Blocks until the display has input for SDL, `otherFd` is readable, or
 // timeoutMs passes (-1: no limit), or a signal interrupts it. Events Xlib has
 // already read count as input.
-void WaitOnX11(::Display* display, int otherFd, int timeoutMs);
+TX11Wake WaitOnX11(::Display* display, int otherFd, int timeoutMs);

@@ -60,7 +60,8 @@ TEST(QuitSignals, TheEarlierHandlersComeBackAtTheEnd) {
   struct sigaction earlier {};
   earlier.sa_handler = EarlierHandler;
   sigemptyset(&earlier.sa_mask);
-  struct sigaction savedInt {}, savedTerm {};
+  struct sigaction savedInt {};
+  struct sigaction savedTerm {};
   sigaction(SIGINT, &earlier, &savedInt);
   sigaction(SIGTERM, &earlier, &savedTerm);
   {
