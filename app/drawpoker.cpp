@@ -49,15 +49,22 @@ std::unique_ptr<TBackend> OpenDisplay() {
 // opens the input method) only delays the window; a player's own stays in force.
 void SkipComposeTable() { setenv("XCOMPOSEFILE", "/dev/null", 0); }
 
-// Loads the font configuration while SDL connects to the display, instead of
-// before it; the forms' first text waits for it if it is not done. A failure
-// here shows again, reported, when the first text asks for a font.
+// Finds the table's two faces while SDL connects to the display, instead of
+// before it: the installed files when they are there, else through the font
+// configuration, whose loading takes long (very long with no font cache). The
+// forms' first text waits for it if it is not done. A failure here shows again,
+// reported, when the first text asks for a font.
 class TFontWarmUp {
  public:
   TFontWarmUp()
       : thread_([] {
           try {
-            TFontEngine::Instance();
+            TFontEngine& engine = TFontEngine::Instance();
+            TFont font;
+            font.SetName("Arial");
+            engine.ResolvedFile(font);
+            font.SetStyle(fsBold);
+            engine.ResolvedFile(font);
           } catch (...) {  // NOLINT(bugprone-empty-catch)
           }
         }) {}

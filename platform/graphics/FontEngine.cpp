@@ -1,4 +1,5 @@
-// FontEngine.cpp: face lookup through fontconfig, glyph rendering and metrics through FreeType.
+// FontEngine.cpp: face lookup (the installed Liberation files, else fontconfig), glyph rendering and metrics
+// through FreeType.
 #include "graphics/FontEngine.h"
 
 #include <fontconfig/fontconfig.h>
@@ -8,11 +9,13 @@
 
 #include <algorithm>
 #include <map>
+#include <optional>
 #include <tuple>
 #include <unordered_map>
 #include <vector>
 
 #include "core/SysUtils.h"
+#include "graphics/InstalledFaces.h"
 
 namespace {
 
@@ -106,7 +109,8 @@ int RoundedScale(long designUnits, int pixels, int unitsPerEm) {
 
 struct TFontEngine::Impl {
   FT_Library Library = nullptr;
-  FcConfig* Config = nullptr;
+  FcConfig* Config = nullptr;  // loaded when a face is first asked of it
+  TInstalledFaces Installed{std::string(kDebianLiberationFolder)};
   std::map<std::tuple<std::string, bool, bool>, TResolvedFace> Resolved;
   std::map<std::tuple<std::string, bool, bool, int>, TSizedFace> Faces;
 
@@ -118,27 +122,48 @@ struct TFontEngine::Impl {
 
   void Start() {
     if (FT_Init_FreeType(&Library) != 0) throw EFontError("The font renderer could not be started");
-    Config = FcInitLoadConfigAndFonts();
+  }
+
+  // Loading the configuration reads every configuration file and the font cache (or, with no
+  // cache, every font file), which is most of a start's cost of text: only when needed.
+  FcConfig* Configuration() {
+    if (Config == nullptr) Config = FcInitLoadConfigAndFonts();
     if (Config == nullptr) throw EFontError("The font configuration could not be loaded");
+    return Config;
   }
 
   const TResolvedFace& Resolve(const TFont& font);
-  TResolvedFace Match(const TFont& font) const;
+  std::optional<TResolvedFace> InstalledFace(const TFont& font) const;
+  TResolvedFace Match(const TFont& font);
   TSizedFace& Sized(const TFont& font);
   const TGlyph& Glyph(TSizedFace& sized, char32_t cp, bool mono) const;
 };
 
-TResolvedFace TFontEngine::Impl::Match(const TFont& font) const {
+// The first family asked for, when its installed file is there: what fontconfig picks for it too
+// where the player has no configuration of their own.
+std::optional<TResolvedFace> TFontEngine::Impl::InstalledFace(const TFont& font) const {
+  if (TInstalledFaces::PlayerHasFontConfiguration()) return std::nullopt;
+  std::optional<std::string> file = Installed.Find(Library, CandidateFamilies(font.Name()).front(),
+                                                   (font.Style() & fsBold) != 0, (font.Style() & fsItalic) != 0);
+  if (!file) return std::nullopt;
+  TResolvedFace face;
+  face.File = std::move(*file);
+  return face;
+}
+
+TResolvedFace TFontEngine::Impl::Match(const TFont& font) {
+  if (std::optional<TResolvedFace> installed = InstalledFace(font)) return std::move(*installed);
+  FcConfig* config = Configuration();
   FcPattern* pattern = FcPatternCreate();
   for (const std::string& family : CandidateFamilies(font.Name()))
     FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(family.c_str()));
   FcPatternAddInteger(pattern, FC_WEIGHT, (font.Style() & fsBold) ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
   FcPatternAddInteger(pattern, FC_SLANT, (font.Style() & fsItalic) ? FC_SLANT_ITALIC : FC_SLANT_ROMAN);
   FcPatternAddBool(pattern, FC_SCALABLE, FcTrue);
-  FcConfigSubstitute(Config, pattern, FcMatchPattern);
+  FcConfigSubstitute(config, pattern, FcMatchPattern);
   FcDefaultSubstitute(pattern);
   FcResult result = FcResultNoMatch;
-  FcPattern* match = FcFontMatch(Config, pattern, &result);
+  FcPattern* match = FcFontMatch(config, pattern, &result);
   FcPatternDestroy(pattern);
 
   TResolvedFace face;

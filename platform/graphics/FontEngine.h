@@ -1,4 +1,4 @@
-// FontEngine.h: finds faces through fontconfig and renders them with FreeType.
+// FontEngine.h: finds faces (the installed Liberation files, else through fontconfig) and renders them with FreeType.
 #pragma once
 
 #include <cstdint>
