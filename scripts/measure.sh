@@ -26,13 +26,14 @@ idle_seconds=20
 if [ ! -f "$build/build.ninja" ]; then
   cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 fi
-cmake --build "$build" --target drawpoker x11_close_window table_probe first_present floor_program >/dev/null
+cmake --build "$build" --target drawpoker x11_close_window table_probe first_present floor_program map_watch >/dev/null
 game=$build/app/drawpoker
 floor=$build/bench/floor/floor_program
+map_watch=$build/bench/floor/map_watch
 close_window=$build/tests/e2e/x11_close_window
 probe=$build/tests/e2e/table_probe
 preload=$(realpath "$build/tests/e2e/libfirst_present.so")
-for f in "$game" "$floor" "$close_window" "$probe" "$preload"; do [ -x "$f" ] || { echo "not built: $f" >&2; exit 1; }; done
+for f in "$game" "$floor" "$map_watch" "$close_window" "$probe" "$preload"; do [ -x "$f" ] || { echo "not built: $f" >&2; exit 1; }; done
 
 work=$(mktemp -d)
 xvfb_pid=""
@@ -40,7 +41,9 @@ pid=""
 weston_pid=""
 floor_pid=""
 floor_xvfb_pid=""
+watch_pid=""
 cleanup() {
+  [ -n "$watch_pid" ] && kill "$watch_pid" 2>/dev/null || true
   [ -n "$floor_pid" ] && kill "$floor_pid" 2>/dev/null || true
   [ -n "$floor_xvfb_pid" ] && kill "$floor_xvfb_pid" 2>/dev/null || true
   [ -n "$pid" ] && kill "$pid" 2>/dev/null || true
@@ -57,6 +60,12 @@ die() { echo "measure: $*" >&2; exit 1; }
 
 . tests/e2e/xvfb.sh
 start_xvfb "$work" 1280 1024 || die "Xvfb did not start"
+# Each window mapped on this display, as the server tells it: waiting for a window then costs the
+# server nothing (xdotool asked it every 5 ms, and the start it timed waited on those answers).
+"$map_watch" >"$work/maps" &
+watch_pid=$!
+for _ in $(seq 100); do [ -s "$work/maps" ] && break; sleep 0.01; done
+[ "$(head -n 1 "$work/maps")" = ready ] || die "map_watch did not start"
 
 hz=$(getconf CLK_TCK)
 now_ns() { date +%s%N; }
@@ -71,17 +80,19 @@ verdict() { if awk -v v="$1" -v g="$2" 'BEGIN {exit !(v <= g)}'; then echo met; 
 # it becomes the program (exec keeps the process). Sets pid and start_ns.
 launch() {
   rm -f "$work/start" "$work/first-frame"
+  maps_before=$(wc -l <"$work/maps")
   (now_ns >"$work/start"; exec "$@" >"$work/out" 2>"$work/err") &
   pid=$!
   for _ in $(seq 100); do [ -s "$work/start" ] && break; sleep 0.01; done
   start_ns=$(cat "$work/start")
 }
-# Waits until the process has a window on the screen. Sets window and mapped_ns.
+# Waits until the program just launched has a window on the screen (the first window mapped since,
+# on the game's display, where one program starts at a time). Sets window and mapped_ns.
 wait_window() {
-  local deadline=$(( $(now_ns) + 30000000000 ))
+  local deadline=$(( $(now_ns) + 30000000000 )) line
   while [ "$(now_ns)" -lt "$deadline" ]; do
-    window=$(xdotool search --onlyvisible --pid "$pid" 2>/dev/null | head -n 1 || true)
-    [ -n "$window" ] && { mapped_ns=$(now_ns); return; }
+    line=$(sed -n "$((maps_before + 1))p" "$work/maps")
+    [ -n "$line" ] && { read -r mapped_ns window <<<"$line"; return; }
     kill -0 "$pid" 2>/dev/null || die "$1 ended before it showed a window: $(cat "$work/err")"
     sleep 0.005
   done
