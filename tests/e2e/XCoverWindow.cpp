@@ -15,10 +15,10 @@ int main() {
   XSetWindowAttributes attributes{};
   attributes.override_redirect = True;  // no window manager places or frames it
   attributes.background_pixel = BlackPixel(display, screen);
-  const Window cover = XCreateWindow(display, RootWindow(display, screen), 0, 0,
-                                     static_cast<unsigned>(DisplayWidth(display, screen)),
-                                     static_cast<unsigned>(DisplayHeight(display, screen)), 0, CopyFromParent,
-                                     InputOutput, CopyFromParent, CWOverrideRedirect | CWBackPixel, &attributes);
+  const Window cover =
+      XCreateWindow(display, RootWindow(display, screen), 0, 0, static_cast<unsigned>(DisplayWidth(display, screen)),
+                    static_cast<unsigned>(DisplayHeight(display, screen)), 0, CopyFromParent, InputOutput,
+                    CopyFromParent, CWOverrideRedirect | CWBackPixel, &attributes);
   XMapRaised(display, cover);
   XSync(display, False);
   std::printf("covering 0x%lx\n", cover);
