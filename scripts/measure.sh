@@ -303,6 +303,8 @@ on_pid=$pid on_window=$window
 launch "${sound_off[@]}"
 wait_window drawpoker
 off_pid=$pid off_window=$window
+# Side by side, not one over the other: a wholly covered table stands still.
+xdotool windowmove "$on_window" 0 0 windowmove "$off_window" 600 0
 until=$((start_ns + settle_seconds * 1000000000))
 while [ "$(now_ns)" -lt "$until" ]; do sleep 0.1; done
 on_rss=$(status_kb "$on_pid" VmRSS) off_rss=$(status_kb "$off_pid" VmRSS)
