@@ -7,6 +7,7 @@
 #include <X11/Xproto.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -35,6 +36,13 @@ constexpr int kSignalLookMs = 250;
 // and at least this often when nothing comes.
 constexpr Uint64 kReadAfterInputMs = 500;
 constexpr Uint64 kReadAtLeastEveryMs = 1000;
+
+// The timers' clock: a wait that ends by SDL's own clock can end just before
+// the timer it waited for is due by this one, and the loop wakes once more.
+Uint64 SteadyMs() {
+  using namespace std::chrono;
+  return static_cast<Uint64>(duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count());
+}
 
 [[noreturn]] void ThrowSdl(const std::string& what) { throw Exception(what + ": " + SDL_GetError()); }
 
@@ -488,11 +496,11 @@ void TSdlBackend::ShowFatalMessage(const std::string& title, const std::string& 
 }
 
 std::optional<TInputEvent> TSdlBackend::WaitInput(int timeoutMs) {
-  const Uint64 deadline = SDL_GetTicks64() + static_cast<Uint64>(std::max(timeoutMs, 0));
+  const Uint64 deadline = SteadyMs() + static_cast<Uint64>(std::max(timeoutMs, 0));
   // Only what the wait says has come is read: reading an idle display
   // connection costs as much as the rest of a tick. What came while the
   // program was busy wakes the wait at once.
-  const Uint64 start = SDL_GetTicks64();
+  const Uint64 start = SteadyMs();
   TX11Wake look{start - last_input_ms_ < kReadAfterInputMs || start - last_read_ms_ >= kReadAtLeastEveryMs, false};
   if (!x11_display_) look = {true, true};
   for (;;) {
@@ -508,19 +516,19 @@ std::optional<TInputEvent> TSdlBackend::WaitInput(int timeoutMs) {
     }
     int wait = -1;
     if (timeoutMs >= 0) {
-      const Uint64 now = SDL_GetTicks64();
+      const Uint64 now = SteadyMs();
       if (now >= deadline) return std::nullopt;
       wait = static_cast<int>(deadline - now);
     }
     look = Block(wait);
-    if (look.Display) last_input_ms_ = SDL_GetTicks64();
+    if (look.Display) last_input_ms_ = SteadyMs();
   }
 }
 
 bool TSdlBackend::TakeEvent(SDL_Event& event, bool read) {
   if (SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0) return true;
   if (!read) return false;
-  last_read_ms_ = SDL_GetTicks64();
+  last_read_ms_ = SteadyMs();
   SDL_PumpEvents();
   return SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0;
 }

@@ -68,9 +68,10 @@ bool TX11Window::Put(const SDL_Surface& surface, std::span<const SDL_Rect> rects
 }
 
 TX11Wake WaitOnX11(::Display* display, int otherFd, int timeoutMs) {
-  // What SDL's calls left in Xlib's buffers: requests go out, events already read are input.
-  XFlush(display);
-  if (XEventsQueued(display, QueuedAlready) > 0) return {true, false};
+  // Sends what is queued and takes in what has come. Writing can itself read
+  // the connection, and what it read is no longer there for the poll to see:
+  // it counts as input now.
+  if (XPending(display) > 0) return {true, false};
   pollfd fds[2] = {{ConnectionNumber(display), POLLIN, 0}, {otherFd, POLLIN, 0}};
   const int ready = poll(fds, 2, timeoutMs);
   // Interrupted (EINTR) is as good as woken: the caller looks at everything again.
