@@ -365,12 +365,45 @@ if command -v weston >/dev/null; then
     measure_steady
     weston_percent=$(awk -v t=$(($(cpu_ticks "$weston_pid") - weston_before)) -v hz="$hz" \
       -v ns=$(($(now_ns) - weston_from)) 'BEGIN {printf "%.2f", 100 * t / hz / (ns / 1e9)}')
-    echo "drawpoker on Wayland (SDL_VIDEODRIVER=wayland, weston $(weston --version | awk '{print $2}') nested in the Xvfb):"
-    printf '  resident memory after %s s: %s MB, peak %s MB   (goal <= 25 MB: %s)\n' \
-      "$settle_seconds" "$(mb "$rss_kb")" "$(mb "$hwm_kb")" "$(verdict "$(mb "$hwm_kb")" 25)"
-    printf '  processor time, idle table with the ticker, over %s s: %s %% of one core   (goal <= 0.5 %%: %s)\n' \
-      "$idle_seconds" "$idle_percent" "$(verdict "$idle_percent" 0.5)"
-    printf '  (weston, compositing it meanwhile: %s %% of one core)\n' "$weston_percent"
+    game_wayland_rss=$rss_kb game_wayland_hwm=$hwm_kb game_wayland_idle=$idle_percent
+    kill "$pid"; wait "$pid" 2>/dev/null || true
+    # The floor program the same way, alone in the same weston.
+    launch env SDL_VIDEODRIVER=wayland "$floor"
+    weston_before=$(cpu_ticks "$weston_pid") weston_from=$(now_ns)
+    measure_steady
+    floor_weston_percent=$(awk -v t=$(($(cpu_ticks "$weston_pid") - weston_before)) -v hz="$hz" \
+      -v ns=$(($(now_ns) - weston_from)) 'BEGIN {printf "%.2f", 100 * t / hz / (ns / 1e9)}')
+    kill "$pid"; wait "$pid" 2>/dev/null || true
+    # Starts, interleaved: a Wayland window cannot be watched from the X display, so only the
+    # first frame is timed (by the preloaded library, as on X11).
+    wayland_start() {
+      local frames_of=$1
+      shift
+      launch env SDL_VIDEODRIVER=wayland LD_PRELOAD="$preload" DRAWPOKER_FIRST_FRAME_FILE="$work/first-frame" "$@"
+      for _ in $(seq 500); do [ -s "$work/first-frame" ] && break; sleep 0.01; done
+      [ -s "$work/first-frame" ] || die "$1 presented no frame on Wayland"
+      eval "$frames_of+=($(($(awk '{print $2}' "$work/first-frame") - start_ns)))"
+      kill "$pid"; wait "$pid" 2>/dev/null || true
+    }
+    wayland_frames=() wayland_floor_frames=() warm=()
+    wayland_start warm "$game"
+    wayland_start warm "$floor"
+    for _ in $(seq 5); do
+      wayland_start wayland_frames "$game"
+      wayland_start wayland_floor_frames "$floor"
+    done
+    echo "drawpoker on Wayland (SDL_VIDEODRIVER=wayland, weston $(weston --version | awk '{print $2}') nested in the Xvfb), beside the floor program:"
+    printf '  first frame after start, median of 5 interleaved: %s ms, floor %s ms   (ratio %s)\n' \
+      "$(ms "$(printf '%s\n' "${wayland_frames[@]}" | median)")" \
+      "$(ms "$(printf '%s\n' "${wayland_floor_frames[@]}" | median)")" \
+      "$(awk -v a="$(printf '%s\n' "${wayland_frames[@]}" | median)" \
+        -v b="$(printf '%s\n' "${wayland_floor_frames[@]}" | median)" 'BEGIN {printf "%.2f", a / b}')"
+    printf '  resident memory after %s s: %s MB, peak %s MB; floor %s MB\n' \
+      "$settle_seconds" "$(mb "$game_wayland_rss")" "$(mb "$game_wayland_hwm")" "$(mb "$rss_kb")"
+    printf '  processor time, idle table with the ticker, over %s s: %s %% of one core, floor %s %%\n' \
+      "$idle_seconds" "$game_wayland_idle" "$idle_percent"
+    printf '  (weston, compositing it meanwhile: %s %% of one core; for the floor %s %%)\n' \
+      "$weston_percent" "$floor_weston_percent"
   )
 else
   echo "drawpoker on Wayland: weston not installed, not measured"
