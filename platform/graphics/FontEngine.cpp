@@ -2,8 +2,12 @@
 // through FreeType.
 #include "graphics/FontEngine.h"
 
+#include <fcntl.h>
 #include <fontconfig/fontconfig.h>
 #include <ft2build.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include FT_FREETYPE_H
 #include FT_SYNTHESIS_H
 
@@ -99,6 +103,37 @@ struct TSizedFace {
   std::unordered_map<std::uint64_t, TGlyph> Glyphs;  // glyph index << 1 | mono
 };
 
+// A font file's bytes, mapped once and shared by its faces of every size: FreeType
+// would map the whole file again for each face it opens. Empty when the file
+// cannot be mapped.
+class TMappedFontFile {
+ public:
+  explicit TMappedFontFile(const std::string& path) {
+    const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return;
+    struct stat info {};
+    if (fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_size > 0) {
+      const auto size = static_cast<std::size_t>(info.st_size);
+      void* base = mmap(nullptr, size, PROT_READ, MAP_PRIVATE, fd, 0);
+      if (base != MAP_FAILED) base_ = base, size_ = size;
+    }
+    close(fd);
+  }
+  ~TMappedFontFile() {
+    if (base_ != nullptr) munmap(base_, size_);
+  }
+  TMappedFontFile(const TMappedFontFile&) = delete;
+  TMappedFontFile& operator=(const TMappedFontFile&) = delete;
+
+  bool Mapped() const { return base_ != nullptr; }
+  const FT_Byte* Bytes() const { return static_cast<const FT_Byte*>(base_); }
+  FT_Long Size() const { return static_cast<FT_Long>(size_); }
+
+ private:
+  void* base_ = nullptr;
+  std::size_t size_ = 0;
+};
+
 int RoundedScale(long designUnits, int pixels, int unitsPerEm) {
   const long long scaled = static_cast<long long>(designUnits) * pixels * 2;
   const long long den = static_cast<long long>(unitsPerEm) * 2;
@@ -113,6 +148,7 @@ struct TFontEngine::Impl {
   TInstalledFaces Installed{std::string(kDebianLiberationFolder)};
   std::map<std::tuple<std::string, bool, bool>, TResolvedFace> Resolved;
   std::map<std::tuple<std::string, bool, bool, int>, TSizedFace> Faces;
+  std::map<std::string, std::unique_ptr<TMappedFontFile>> Files;  // outlive the faces made from them
 
   ~Impl() {
     for (auto& [key, sized] : Faces) FT_Done_Face(sized.Face);
@@ -199,8 +235,10 @@ TSizedFace& TFontEngine::Impl::Sized(const TFont& font) {
   auto it = Faces.find(key);
   if (it != Faces.end()) return it->second;
 
+  std::unique_ptr<TMappedFontFile>& file = Files[resolved.File];
+  if (!file) file = std::make_unique<TMappedFontFile>(resolved.File);
   FT_Face face = nullptr;
-  if (FT_New_Face(Library, resolved.File.c_str(), resolved.Index, &face) != 0)
+  if (!file->Mapped() || FT_New_Memory_Face(Library, file->Bytes(), file->Size(), resolved.Index, &face) != 0)
     throw EFontError("The font file for the family \"" + font.Name() + "\" could not be read");
   FT_Select_Charmap(face, FT_ENCODING_UNICODE);
   const int unitsPerEm = face->units_per_EM > 0 ? face->units_per_EM : 2048;

@@ -1,6 +1,7 @@
 // FontTest.cpp: TFont attributes, face resolution, text metrics and text drawing.
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <set>
 #include <string>
 #include <tuple>
@@ -82,6 +83,23 @@ TEST(FontEngineTest, WindowsFamiliesResolveToLiberationSans) {
 TEST(FontEngineTest, UnknownFamiliesStillGetAFace) {
   const std::string file = TFontEngine::Instance().ResolvedFile(MakeFont("No Such Family 7f3a", -13));
   EXPECT_FALSE(file.empty());
+}
+
+// How many times the process has the file mapped now.
+int Mappings(const std::string& file) {
+  std::ifstream maps("/proc/self/maps");
+  int count = 0;
+  for (std::string line; std::getline(maps, line);)
+    if (line.size() >= file.size() && line.compare(line.size() - file.size(), file.size(), file) == 0) ++count;
+  return count;
+}
+
+TEST(FontEngineTest, EveryFaceOfAFileSharesOneCopyOfIt) {
+  TFontEngine& engine = TFontEngine::Instance();
+  const std::string file = engine.ResolvedFile(MakeFont("Arial", -13));
+  for (int height : {-9, -11, -13, -17, -21, 30}) EXPECT_GT(engine.TextWidth(MakeFont("Arial", height), "Deal"), 0);
+  EXPECT_GT(engine.TextWidth(MakeFont("MS Sans Serif", -11), "Deal"), 0);  // the same file by another name
+  EXPECT_EQ(Mappings(file), 1) << file;
 }
 
 // Widths and heights of the game's captions in the game's faces.
