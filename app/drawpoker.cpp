@@ -15,6 +15,7 @@
 #include "app/CommandLine.h"
 #include "app/HistoryCommands.h"
 #include "app/HistoryRecorder.h"
+#include "app/IdleMemory.h"
 #include "app/Main.h"
 #include "app/Settings.h"
 #include "app/SoundBoard.h"
@@ -155,6 +156,7 @@ int main(int argc, char** argv) {
   // tells it the hands.
   std::unique_ptr<THandHistory> history;
   std::unique_ptr<THistoryRecorder> recorder;
+  TIdleMemory idleMemory;
   return RunApplication(OpenDisplay, [&](TApplication& application) {
     fonts.Join();
     const std::optional<std::string> historyFile = HistoryFile(line);
@@ -182,6 +184,7 @@ int main(int argc, char** argv) {
       settings.Save(std::cerr);
     };
     table->AddListener(&cues);
+    table->AddListener(&idleMemory);
     table->AddKeyReleaseHandler([&cues](TKey key, TShiftState shift) { return cues.KeyReleased(key, shift); });
     // The device opens once the first frame is out, before the deal's first card.
     if (sound) board.PrepareSoon();

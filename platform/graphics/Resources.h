@@ -25,3 +25,9 @@ struct TResourceRegistrar {
 bool HasResource(std::string_view name);
 // The bytes stored under `name`; raises EResNotFound when there is none.
 std::span<const std::uint8_t> FindResource(std::string_view name);
+
+// Lets the pages of the built-in bytes leave the program's resident memory, for
+// when what was read from them is decoded and kept: they are read back from the
+// program file, unchanged, when next used. Only bytes in a segment the program
+// never writes are let go; others stay as they are.
+void ReleaseResourcePages();

@@ -6,6 +6,7 @@ drawpoker_test(platform_graphics_test
     ${CMAKE_CURRENT_LIST_DIR}/CanvasTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/FontTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/InstalledFacesTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/ResourcePagesTest.cpp
   LIBS platform_graphics)
 
 # Runs with a font configuration of its own that offers no fonts.
