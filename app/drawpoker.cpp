@@ -2,6 +2,7 @@
 // table window and runs it until it closes.
 #include <algorithm>
 #include <cstdlib>
+#include <exception>
 #include <iostream>
 #include <memory>
 #include <optional>
@@ -50,15 +51,18 @@ std::unique_ptr<TBackend> OpenDisplay() {
 // opens the input method) only delays the window; a player's own stays in force.
 void SkipComposeTable() { setenv("XCOMPOSEFILE", "/dev/null", 0); }
 
-// Finds the table's two faces while SDL connects to the display, instead of
-// before it: the installed files when they are there, else through the font
-// configuration, whose loading takes long (very long with no font cache). The
-// forms' first text waits for it if it is not done. A failure here shows again,
-// reported, when the first text asks for a font.
-class TFontWarmUp {
+// Builds the table's form (its faces found, its layout read, its pictures decoded)
+// on a thread of its own while SDL connects to the display, instead of after it;
+// the window opens once both are done. The faces are the installed files when
+// they are there, else found through the font configuration, whose loading takes
+// long (very long with no font cache). Started only once the program's own
+// timers exist, and joined before the application starts, so that nothing else
+// touches the timers, the fonts or the class registry meanwhile. What the
+// building raised is raised again, for the application to report, by Take.
+class TTableBuild {
  public:
-  TFontWarmUp()
-      : thread_([] {
+  TTableBuild()
+      : thread_([this] {
           try {
             TFontEngine& engine = TFontEngine::Instance();
             TFont font;
@@ -66,18 +70,27 @@ class TFontWarmUp {
             engine.ResolvedFile(font);
             font.SetStyle(fsBold);
             engine.ResolvedFile(font);
-          } catch (...) {  // NOLINT(bugprone-empty-catch)
+            table_ = std::make_unique<TFormDrawPoker>(nullptr);
+          } catch (...) {
+            error_ = std::current_exception();
           }
         }) {}
-  ~TFontWarmUp() { Join(); }
-  TFontWarmUp(const TFontWarmUp&) = delete;
-  TFontWarmUp& operator=(const TFontWarmUp&) = delete;
+  ~TTableBuild() { Join(); }
+  TTableBuild(const TTableBuild&) = delete;
+  TTableBuild& operator=(const TTableBuild&) = delete;
   void Join() {
     if (thread_.joinable()) thread_.join();
   }
+  std::unique_ptr<TFormDrawPoker> Take() {
+    Join();
+    if (error_) std::rethrow_exception(std::exchange(error_, nullptr));
+    return std::move(table_);
+  }
 
  private:
-  std::thread thread_;
+  std::unique_ptr<TFormDrawPoker> table_;
+  std::exception_ptr error_;
+  std::thread thread_;  // last: it starts once the fields above exist
 };
 
 // The SDL the program runs with, which may be newer than the one it was built with.
@@ -131,7 +144,6 @@ int main(int argc, char** argv) {
   if (line.Stats || line.Export) return RunHistoryCommands(line);
   if (line.Seed) FixRandomSeed(line.Seed);
   SkipComposeTable();
-  TFontWarmUp fonts;
 
   // The command line's choices hold for this run only; the settings file keeps the player's own.
   TSettings settings = TSettings::LoadForUser(std::cerr);
@@ -157,8 +169,19 @@ int main(int argc, char** argv) {
   std::unique_ptr<THandHistory> history;
   std::unique_ptr<THistoryRecorder> recorder;
   TIdleMemory idleMemory;
-  return RunApplication(OpenDisplay, [&](TApplication& application) {
-    fonts.Join();
+  TTableBuild build;
+  const auto openDisplay = [&build] {
+    std::unique_ptr<TBackend> backend;
+    try {
+      backend = OpenDisplay();
+    } catch (...) {
+      build.Join();
+      throw;
+    }
+    build.Join();
+    return backend;
+  };
+  return RunApplication(openDisplay, [&](TApplication& application) {
     const std::optional<std::string> historyFile = HistoryFile(line);
     if (historyFile)
       history = std::make_unique<THandHistory>(*historyFile, TRunInfo{"", kProgramVersion, line.Seed}, ReportHistory);
@@ -169,7 +192,7 @@ int main(int argc, char** argv) {
     application.Icon.Transparent = true;
     application.Icon.SetTransparentColor(clFuchsia);
     application.StartScale = startScale;
-    auto* table = application.CreateForm<TFormDrawPoker>();
+    auto* table = application.ShowForm(build.Take());
     table->ShowHandNames = handNames;
     table->WindowSystemLibraries = {{"SDL2", SdlVersion()}};
     table->History = history.get();

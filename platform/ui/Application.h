@@ -26,10 +26,15 @@ class TApplication {
   // painted before it is first presented.
   template <class F>
   F* CreateForm() {
-    auto form = std::make_unique<F>(nullptr);
-    F* created = form.get();
+    return ShowForm(std::make_unique<F>(nullptr));
+  }
+  // The same for a form built beforehand (on another thread while the display
+  // opened, say): its create event runs here, then its window opens.
+  template <class F>
+  F* ShowForm(std::unique_ptr<F> form) {
+    F* shown = form.get();
     AddForm(std::move(form));
-    return created;
+    return shown;
   }
 
   std::string Title;
