@@ -70,6 +70,9 @@ for _ in $(seq 100); do [ -s "$work/maps" ] && break; sleep 0.01; done
 hz=$(getconf CLK_TCK)
 now_ns() { date +%s%N; }
 cpu_ticks() { awk '{print $14 + $15}' "/proc/$1/stat"; }
+# Processor time in nanoseconds, all threads, from the scheduler's own count: an idle table
+# takes only some 16 of the 10 ms clock ticks in 20 s, too few to tell 10 % apart.
+cpu_ns() { cat /proc/"$1"/task/*/schedstat 2>/dev/null | awk '{t += $1} END {printf "%d\n", t}'; }
 status_kb() { awk -v k="$2:" '$1 == k {print $2}' "/proc/$1/status"; }
 mb() { awk -v k="$1" 'BEGIN {printf "%.1f", k / 1024}'; }
 ms() { awk -v n="$1" 'BEGIN {printf "%.1f", n / 1000000}'; }
@@ -203,7 +206,7 @@ printf '  one hand played with the keyboard: %s ms of processor time over %s ms 
 pairs=${MEASURE_PAIRS:-3}
 pair_settle=5
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN {if (b > 0) printf "%.2f", a / b; else print "n/a"}'; }
-percent() { awk -v t="$1" -v hz="$hz" -v s="$2" 'BEGIN {printf "%.3f", 100 * t / hz / s}'; }
+percent_ns() { awk -v t="$1" -v s="$2" 'BEGIN {printf "%.3f", 100 * t / 1e9 / s}'; }
 # One timed start of "$@" (a window, then its first frame); appends to the named arrays.
 timed_start() {
   local frames_of=$1 maps_of=$2
@@ -243,12 +246,12 @@ for _ in $(seq "$pairs"); do
   DISPLAY=$floor_display "$floor" >/dev/null 2>&1 &
   floor_pid=$!
   sleep "$pair_settle"
-  g0=$(cpu_ticks "$pid") f0=$(cpu_ticks "$floor_pid") gx0=$(cpu_ticks "$game_xvfb_pid") fx0=$(cpu_ticks "$floor_xvfb_pid")
+  g0=$(cpu_ns "$pid") f0=$(cpu_ns "$floor_pid") gx0=$(cpu_ns "$game_xvfb_pid") fx0=$(cpu_ns "$floor_xvfb_pid")
   sleep "$idle_seconds"
-  pair_game+=("$(percent $(($(cpu_ticks "$pid") - g0)) "$idle_seconds")")
-  pair_floor+=("$(percent $(($(cpu_ticks "$floor_pid") - f0)) "$idle_seconds")")
-  pair_game_x+=("$(percent $(($(cpu_ticks "$game_xvfb_pid") - gx0)) "$idle_seconds")")
-  pair_floor_x+=("$(percent $(($(cpu_ticks "$floor_xvfb_pid") - fx0)) "$idle_seconds")")
+  pair_game+=("$(percent_ns $(($(cpu_ns "$pid") - g0)) "$idle_seconds")")
+  pair_floor+=("$(percent_ns $(($(cpu_ns "$floor_pid") - f0)) "$idle_seconds")")
+  pair_game_x+=("$(percent_ns $(($(cpu_ns "$game_xvfb_pid") - gx0)) "$idle_seconds")")
+  pair_floor_x+=("$(percent_ns $(($(cpu_ns "$floor_xvfb_pid") - fx0)) "$idle_seconds")")
   pair_rss+=("$(status_kb "$pid" VmRSS)")
   kill "$pid" "$floor_pid"
   wait "$pid" "$floor_pid" 2>/dev/null || true
@@ -309,10 +312,10 @@ until=$((start_ns + settle_seconds * 1000000000))
 while [ "$(now_ns)" -lt "$until" ]; do sleep 0.1; done
 on_rss=$(status_kb "$on_pid" VmRSS) off_rss=$(status_kb "$off_pid" VmRSS)
 on_threads=$(threads "$on_pid") off_threads=$(threads "$off_pid")
-on0=$(cpu_ticks "$on_pid") off0=$(cpu_ticks "$off_pid")
+on0=$(cpu_ns "$on_pid") off0=$(cpu_ns "$off_pid")
 sleep "$idle_seconds"
-on_idle=$(percent $(($(cpu_ticks "$on_pid") - on0)) "$idle_seconds")
-off_idle=$(percent $(($(cpu_ticks "$off_pid") - off0)) "$idle_seconds")
+on_idle=$(percent_ns $(($(cpu_ns "$on_pid") - on0)) "$idle_seconds")
+off_idle=$(percent_ns $(($(cpu_ns "$off_pid") - off0)) "$idle_seconds")
 sound_bytes=$(stat -c %s "$work/audio.raw" 2>/dev/null || echo 0)
 # One hand each, as above; sets <mode>_hand_cpu and <mode>_hand_wall, and ends the game.
 sound_hand() {
@@ -329,7 +332,7 @@ sound_hand() {
 sound_hand off "$off_pid" "$off_window"
 sound_hand on "$on_pid" "$on_window"
 
-# One clock tick over the idle time is the finest difference the kernel's accounting shows.
+# The slack allowed: one clock tick over the idle time, the finest the kernel's tick accounting shows.
 tick_percent=$(awk -v hz="$hz" -v s="$idle_seconds" 'BEGIN {printf "%.3f", 100 / hz / s}')
 echo "with sound (SDL's disk driver) | without (--no-sound), the same minutes:"
 printf '  first frame after start, median of 5 interleaved: %s | %s ms, worst %s | %s ms\n' \

@@ -63,6 +63,9 @@ class TSdlAudio : public TSoundDevice {
   bool Open();
   std::string OpenDevice();
   void Close();
+  // SDL's audio as a whole: while it is set up, its driver may keep a thread
+  // that watches for devices (ALSA's looks ten times a second).
+  void EndAudio();
   void GiveUp(const std::string& what);
   void CheckQuiet();
   bool MixerPlaying();
@@ -86,7 +89,7 @@ TSdlAudio::~TSdlAudio() {
   // After SDL_Quit (the window backend ends first) the device is already gone.
   if (!SDL_WasInit(SDL_INIT_AUDIO)) return;
   Close();
-  if (audio_initialised_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  EndAudio();
 }
 
 void TSdlAudio::Prepare() { EnsureOpen(); }
@@ -162,8 +165,15 @@ void TSdlAudio::Close() {
   mixer_.Clear();
 }
 
+void TSdlAudio::EndAudio() {
+  if (!audio_initialised_) return;
+  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  audio_initialised_ = false;
+}
+
 void TSdlAudio::GiveUp(const std::string& what) {
   silent_ = true;
+  EndAudio();
   std::cerr << "No sound (" << what << "); the game plays on silently." << std::endl;
 }
 
@@ -183,6 +193,8 @@ void TSdlAudio::CheckQuiet() {
     quiet_since_ = now;
   } else if (now - quiet_since_ >= kQuietSpellMs) {
     Close();
+    // The idle table pays nothing for sound: no device, and no driver thread either.
+    EndAudio();
   }
 }
 
