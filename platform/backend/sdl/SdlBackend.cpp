@@ -109,9 +109,14 @@ void ToWindowPixels(const std::uint32_t* from, int fromPitch, int width, int hei
     const auto* in = reinterpret_cast<const std::uint32_t*>(reinterpret_cast<const Uint8*>(from) +
                                                             static_cast<std::ptrdiff_t>(y) * fromPitch);
     auto* out = reinterpret_cast<std::uint32_t*>(to + static_cast<std::ptrdiff_t>(y) * toPitch);
-    for (int x = 0; x < width; ++x) {
-      const std::uint32_t c = in[x];
-      out[x] = alpha | (swapped ? ((c & 0xFFu) << 16) | (c & 0xFF00u) | ((c >> 16) & 0xFFu) : c & 0xFFFFFFu);
+    // One loop per case, so that the compiler can do each row in wide steps.
+    if (swapped) {
+      for (int x = 0; x < width; ++x) {
+        const std::uint32_t c = in[x];
+        out[x] = alpha | ((c & 0xFFu) << 16) | (c & 0xFF00u) | ((c >> 16) & 0xFFu);
+      }
+    } else {
+      for (int x = 0; x < width; ++x) out[x] = alpha | (in[x] & 0xFFFFFFu);
     }
   }
 }
