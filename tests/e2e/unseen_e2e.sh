@@ -41,47 +41,44 @@ done
 sleep 0.5
 shot "$work/before.png"
 
-xdotool windowunmap --sync "$main"
-sleep 0.3
-hidden_from=$(presents) ticks_from=$(cpu_ticks)
-sleep 2
-hidden_to=$(presents) ticks_to=$(cpu_ticks)
-[ "$hidden_to" = "$hidden_from" ] || fail "$((hidden_to - hidden_from)) presents in 2 s while unmapped"
-echo "ok: no present in 2 s unmapped ($((ticks_to - ticks_from)) clock ticks of processor time)"
+# expect_unseen HOW: nothing is presented over the next 2 s. Sets unseen_presents.
+expect_unseen() {
+  sleep 0.3
+  local from ticks_from
+  from=$(presents) ticks_from=$(cpu_ticks)
+  sleep 2
+  unseen_presents=$(presents)
+  [ "$unseen_presents" = "$from" ] || fail "$((unseen_presents - from)) presents in 2 s while $1"
+  echo "ok: no present in 2 s $1 ($(($(cpu_ticks) - ticks_from)) clock ticks of processor time)"
+}
+# expect_redrawn HOW: seen again, the table is presented and shows as it did before.
+expect_redrawn() {
+  sleep 0.5
+  [ "$(presents)" -gt "$unseen_presents" ] || fail "nothing presented after the window was $1"
+  shot "$work/$1.png"
+  # Only the ticker (75 x 30) may have moved; an undrawn window differs almost everywhere.
+  local differing
+  differing=$(compare -metric AE "$work/before.png" "$work/$1.png" null: 2>&1 || true)
+  [[ "$differing" =~ ^[0-9]+$ ]] || fail "the screenshots could not be compared: $differing"
+  [ "$differing" -le $((75 * 30)) ] || fail "$differing pixels differ from the table before, once $1"
+  echo "ok: the table drawn again once $1 ($differing pixels differ, the ticker's strip has 2250)"
+}
 
+xdotool windowunmap --sync "$main"
+expect_unseen unmapped
 xdotool windowmap --sync "$main"
-sleep 0.5
-shown=$(presents)
-[ "$shown" -gt "$hidden_to" ] || fail "nothing presented after the window was mapped again"
-shot "$work/after.png"
-# Only the ticker (75 x 30) may have moved; an undrawn window differs almost everywhere.
-differing=$(compare -metric AE "$work/before.png" "$work/after.png" null: 2>&1 || true)
-[[ "$differing" =~ ^[0-9]+$ ]] || fail "the screenshots could not be compared: $differing"
-[ "$differing" -le $((75 * 30)) ] || fail "$differing pixels differ from the table before the unmap"
-echo "ok: the table drawn again when mapped ($differing pixels differ, the ticker's strip has 2250)"
+expect_redrawn mapped
 
 # Wholly covered by another window: no one sees the ticker either.
 "$cover_window" >"$work/cover" &
 cover_pid=$!
 for _ in $(seq 50); do grep -q covering "$work/cover" && break; sleep 0.1; done
 grep -q covering "$work/cover" || fail "the covering window did not show"
-sleep 0.3
-covered_from=$(presents) ticks_from=$(cpu_ticks)
-sleep 2
-covered_to=$(presents) ticks_to=$(cpu_ticks)
-[ "$covered_to" = "$covered_from" ] || fail "$((covered_to - covered_from)) presents in 2 s while covered"
-echo "ok: no present in 2 s covered ($((ticks_to - ticks_from)) clock ticks of processor time)"
+expect_unseen covered
 kill "$cover_pid"
 wait "$cover_pid" 2>/dev/null || true
 cover_pid=""
-sleep 0.5
-uncovered=$(presents)
-[ "$uncovered" -gt "$covered_to" ] || fail "nothing presented after the covering window went"
-shot "$work/uncovered.png"
-differing=$(compare -metric AE "$work/before.png" "$work/uncovered.png" null: 2>&1 || true)
-[[ "$differing" =~ ^[0-9]+$ ]] || fail "the screenshots could not be compared: $differing"
-[ "$differing" -le $((75 * 30)) ] || fail "$differing pixels differ from the table before it was covered"
-echo "ok: the table drawn again when uncovered ($differing pixels differ)"
+expect_redrawn uncovered
 
 xdotool windowunmap --sync "$main"
 sleep 0.3
