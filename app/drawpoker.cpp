@@ -182,11 +182,6 @@ int main(int argc, char** argv) {
     return backend;
   };
   return RunApplication(openDisplay, [&](TApplication& application) {
-    const std::optional<std::string> historyFile = HistoryFile(line);
-    if (historyFile)
-      history = std::make_unique<THandHistory>(*historyFile, TRunInfo{"", kProgramVersion, line.Seed}, ReportHistory);
-    else
-      history = std::make_unique<THandHistory>("no folder for it: set XDG_DATA_HOME or HOME", ReportHistory);
     // The built-in icon's magenta corners are see-through.
     application.Icon.LoadFromBytes(FindResource("MAINICON"));
     application.Icon.Transparent = true;
@@ -195,6 +190,13 @@ int main(int argc, char** argv) {
     auto* table = application.ShowForm(build.Take());
     table->ShowHandNames = handNames;
     table->WindowSystemLibraries = {{"SDL2", SdlVersion()}};
+    // Its thread starts after the window has opened, so that SQLite's start does not share the
+    // processor with the first frame.
+    const std::optional<std::string> historyFile = HistoryFile(line);
+    if (historyFile)
+      history = std::make_unique<THandHistory>(*historyFile, TRunInfo{"", kProgramVersion, line.Seed}, ReportHistory);
+    else
+      history = std::make_unique<THandHistory>("no folder for it: set XDG_DATA_HOME or HOME", ReportHistory);
     table->History = history.get();
     recorder = std::make_unique<THistoryRecorder>(*history);
     // The file is opened on the history's own thread while the table starts: the window never
