@@ -78,7 +78,9 @@ void ReleaseResourcePages() {
       // Whole pages, the neighbours' bytes on them too, but none that the segment shares.
       const std::uintptr_t from = std::max(down(begin), up(segment.Begin));
       const std::uintptr_t to = std::min(up(end), down(segment.End));
-      if (from < to) madvise(reinterpret_cast<void*>(from), to - from, MADV_DONTNEED);
+      // Page arithmetic is done on addresses as integers; this is the one way back.
+      if (from < to)
+        madvise(reinterpret_cast<void*>(from), to - from, MADV_DONTNEED);  // NOLINT(performance-no-int-to-ptr)
     }
   }
 }

@@ -42,8 +42,8 @@ TEST(QuitSignals, ASignalOnAnotherThreadWakesAWaitOnTheMainOne) {
     sigemptyset(&open);
     sigaddset(&open, SIGTERM);
     pthread_sigmask(SIG_UNBLOCK, &open, nullptr);
-    pthread_kill(pthread_self(), SIGTERM);
-    sent = true;
+    // In a program with threads, raise() signals the calling thread alone.
+    sent = std::raise(SIGTERM) == 0;
   });
   const bool woke = Readable(signals.Fd(), 5000);
   other.join();

@@ -2,9 +2,9 @@
 // and a file that is not the face its name promises, or a player's own font configuration, is never trusted.
 #include <fontconfig/fontconfig.h>
 #include <gtest/gtest.h>
-#include <stdlib.h>
 #include <sys/stat.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <optional>

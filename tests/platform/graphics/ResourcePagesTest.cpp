@@ -12,7 +12,7 @@
 
 namespace {
 
-constexpr std::size_t kBuiltInWords = 48 * 1024;  // 192 kB
+constexpr std::size_t kBuiltInWords = std::size_t{48} * 1024;  // 192 kB
 
 constexpr std::uint32_t PatternWord(std::size_t i) { return static_cast<std::uint32_t>(i * 2654435761u + 1); }
 
@@ -25,7 +25,7 @@ constexpr std::array<std::uint32_t, kBuiltInWords> MakeBuiltIn() {
 // In the program file, as the embedded resources are.
 alignas(4096) constexpr std::array<std::uint32_t, kBuiltInWords> kBuiltIn = MakeBuiltIn();
 // In memory the program writes.
-alignas(4096) std::array<std::uint8_t, 3 * 4096> written;
+alignas(4096) std::array<std::uint8_t, std::size_t{3} * 4096> written;
 
 const TResourceEntry kEntries[] = {
     {"TEST_PAGES_BUILT_IN", reinterpret_cast<const unsigned char*>(kBuiltIn.data()), sizeof kBuiltIn},
