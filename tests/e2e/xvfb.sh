@@ -6,7 +6,9 @@
 start_xvfb() {
   local dir=$1 width=$2 height=$3
   exec 3<>"$dir/display"
-  Xvfb -displayfd 3 -screen 0 "${width}x${height}x24" -nolisten tcp >"$dir/xvfb.log" 2>&1 &
+  # -noreset: the server does not start over each time its last client leaves (a probe such as
+  # xdotool that connects before the program under test), which a connection may then meet.
+  Xvfb -displayfd 3 -screen 0 "${width}x${height}x24" -nolisten tcp -noreset >"$dir/xvfb.log" 2>&1 &
   xvfb_pid=$!
   for _ in $(seq 100); do [ -s "$dir/display" ] && break; sleep 0.05; done
   [ -s "$dir/display" ] || return 1
