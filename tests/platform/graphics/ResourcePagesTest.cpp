@@ -1,12 +1,13 @@
 // ResourcePagesTest.cpp: built-in bytes let go from memory come back unchanged, and bytes the program
 // writes are never let go.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <array>
 #include <cstdint>
-#include <fstream>
 #include <numeric>
-#include <string>
+#include <stdexcept>
 
 #include "graphics/Resources.h"
 
@@ -32,12 +33,26 @@ const TResourceEntry kEntries[] = {
     {"TEST_PAGES_WRITTEN", written.data(), written.size()},
 };
 
-// Counted from the page tables (the status file's figure may lag behind).
-long ResidentKb() {
-  std::ifstream rollup("/proc/self/smaps_rollup");
-  for (std::string line; std::getline(rollup, line);)
-    if (line.rfind("Rss:", 0) == 0) return std::stol(line.substr(4));
-  return -1;
+// How many of the pages under the bytes this process has in memory now, by the present bit of
+// its page map: the resident total moves with every allocation around it (a sanitizer's most of all).
+std::size_t PresentPages(const void* data, std::size_t bytes) {
+  const auto page = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
+  const std::uintptr_t first = reinterpret_cast<std::uintptr_t>(data) / page;
+  const std::uintptr_t last = (reinterpret_cast<std::uintptr_t>(data) + bytes - 1) / page;
+  const int map = open("/proc/self/pagemap", O_RDONLY | O_CLOEXEC);
+  if (map < 0) throw std::runtime_error("no page map");
+  std::size_t present = 0;
+  for (std::uintptr_t p = first; p <= last; ++p) {
+    std::uint64_t entry = 0;
+    const auto at = static_cast<off_t>(p * sizeof entry);
+    if (pread(map, &entry, sizeof entry, at) != static_cast<ssize_t>(sizeof entry)) {
+      close(map);
+      throw std::runtime_error("the page map cannot be read");
+    }
+    if ((entry >> 63) & 1) ++present;
+  }
+  close(map);
+  return present;
 }
 
 unsigned long Sum(std::span<const std::uint8_t> bytes) { return std::accumulate(bytes.begin(), bytes.end(), 0ul); }
@@ -48,10 +63,11 @@ TEST(ResourcePagesTest, LetGoBytesReadBackUnchangedAndWrittenOnesAreKept) {
   const std::span<const std::uint8_t> builtIn = FindResource("TEST_PAGES_BUILT_IN");
   const unsigned long sum = Sum(builtIn);  // every page read, so resident
 
-  const long before = ResidentKb();
+  constexpr std::size_t kBuiltInPages = sizeof kBuiltIn / 4096;
+  ASSERT_EQ(PresentPages(kBuiltIn.data(), sizeof kBuiltIn), kBuiltInPages);
   ReleaseResourcePages();
-  const long after = ResidentKb();
-  EXPECT_LE(after, before - 96) << "the built-in pages left memory: " << before << " -> " << after << " kB";
+  EXPECT_EQ(PresentPages(kBuiltIn.data(), sizeof kBuiltIn), 0u) << "of the built-in bytes' " << kBuiltInPages;
+  EXPECT_EQ(PresentPages(written.data(), written.size()), written.size() / 4096) << "the written bytes' pages";
 
   for (std::size_t i = 0; i < kBuiltIn.size(); ++i)
     if (kBuiltIn[i] != PatternWord(i)) {
