@@ -22,7 +22,6 @@ constexpr std::size_t kNameLimit = 64;
 constexpr std::size_t kTimeLimit = 40;
 
 // At opening, another game may be creating or updating the tables; that takes milliseconds.
-constexpr int kOpenLockWait = 5000;
 
 constexpr const char* kInsertRun = "INSERT INTO runs (started_at, version, seed) VALUES (?1, ?2, ?3)";
 
@@ -145,7 +144,8 @@ std::optional<std::string> OptionalCodes(const std::optional<std::vector<THistor
 
 }  // namespace
 
-THistoryStore::THistoryStore(const std::string& path, TAccess access) : path_(AbsolutePath(path)) {
+THistoryStore::THistoryStore(const std::string& path, TAccess access, int lockWaitMs)
+    : path_(AbsolutePath(path)), open_lock_wait_ms_(lockWaitMs) {
   if (access == TAccess::Keep)
     OpenToKeep();
   else
@@ -160,7 +160,7 @@ void THistoryStore::OpenToKeep() {
   MakeFolderFor(path_);
   try {
     db_ = std::make_unique<TSqliteDatabase>(path_, true, true);
-    db_->SetBusyTimeout(kOpenLockWait);
+    db_->SetBusyTimeout(open_lock_wait_ms_);
     opened_version_ = Inspect();
   } catch (const EHistoryError& error) {
     // SQLite cannot make the file, or its log beside it, in a folder it may not write in.
@@ -218,7 +218,7 @@ void THistoryStore::OpenToRead() {
   if (!std::filesystem::exists(path_, error))
     throw EHistoryError(THistoryFault::CannotCreate, "there is no history at " + path_ + " yet");
   db_ = std::make_unique<TSqliteDatabase>(path_, false, false);
-  db_->SetBusyTimeout(kOpenLockWait);
+  db_->SetBusyTimeout(open_lock_wait_ms_);
   opened_version_ = Inspect();
   if (opened_version_ != kHistorySchemaVersion) {
     auto memory = std::make_unique<TSqliteDatabase>();

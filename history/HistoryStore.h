@@ -49,9 +49,11 @@ class THistoryStore {
     Read,  // only reads: the file and its folder stay as they are
   };
 
-  // Opens the history at `path`. Raises EHistoryError when it cannot be used as asked; a file it
-  // cannot read, one of another program or of a newer version is left exactly as it is.
-  THistoryStore(const std::string& path, TAccess access);
+  // Opens the history at `path`, waiting up to `lockWaitMs` for another program's lock. Raises
+  // EHistoryError when it cannot be used as asked; a file it cannot read, one of another program
+  // or of a newer version is left exactly as it is.
+  THistoryStore(const std::string& path, TAccess access, int lockWaitMs = kOpenLockWaitMs);
+  static constexpr int kOpenLockWaitMs = 5000;
   ~THistoryStore();
   THistoryStore(const THistoryStore&) = delete;
   THistoryStore& operator=(const THistoryStore&) = delete;
@@ -88,6 +90,7 @@ class THistoryStore {
   std::vector<THistoryAction> NextActions(TSqliteStatement& actions, std::int64_t hand, bool& more);
 
   std::string path_;
+  int open_lock_wait_ms_;
   std::unique_ptr<TSqliteDatabase> db_;
   int opened_version_ = 0;
   std::unique_ptr<TSqliteStatement> insert_run_;

@@ -69,18 +69,34 @@ bool THistoryWriter::NextHand(THandRecord& hand) {
   return true;
 }
 
-void THistoryWriter::Run() {
-  try {
-    auto store = std::make_unique<THistoryStore>(path_, THistoryStore::TAccess::Keep);
-    store->SetLockWait(waits_.Attempt);
-    std::lock_guard<std::mutex> lock(mutex_);
-    store_ = std::move(store);
-    opened_ = true;
-    changed_.notify_all();
-  } catch (const EHistoryError& error) {
-    Stop(error.Message());
-    return;
+bool THistoryWriter::Open() {
+  for (;;) {
+    try {
+      auto store = std::make_unique<THistoryStore>(path_, THistoryStore::TAccess::Keep, waits_.Open);
+      store->SetLockWait(waits_.Attempt);
+      std::lock_guard<std::mutex> lock(mutex_);
+      store_ = std::move(store);
+      opened_ = true;
+      changed_.notify_all();
+      return true;
+    } catch (const EHistoryError& error) {
+      // Two games started at once: one creates the tables or switches the log while the other
+      // opens, and SQLite can refuse the second at once rather than wait. It passes.
+      bool givenUp = !error.Passing();
+      if (!givenUp) {
+        std::unique_lock<std::mutex> lock(mutex_);
+        givenUp = changed_.wait_for(lock, std::chrono::milliseconds(waits_.Attempt), [this] { return abandoned_; });
+      }
+      if (givenUp) {
+        Stop(error.Message());
+        return false;
+      }
+    }
   }
+}
+
+void THistoryWriter::Run() {
+  if (!Open()) return;
   THandRecord hand;
   while (NextHand(hand)) {
     try {

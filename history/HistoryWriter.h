@@ -18,6 +18,9 @@
 struct THistoryLockWaits {
   int Attempt = 250;
   int AtEnd = 2000;
+  // At opening (which may create or update the tables), in one attempt; it is then tried again
+  // like a hand.
+  int Open = THistoryStore::kOpenLockWaitMs;
 };
 
 // The disk is never waited for on the caller's thread: opening (and creating or updating the
@@ -48,6 +51,8 @@ class THistoryWriter {
 
  private:
   void Run();
+  // Opens the store, trying again while another program holds the lock; false when it was given up.
+  bool Open();
   void Stop(const std::string& why);
   bool NextHand(THandRecord& hand);
 

@@ -6,6 +6,7 @@
 #include <chrono>
 #include <functional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "HistoryTestSupport.h"
@@ -239,6 +240,26 @@ TEST(HandHistoryTest, HandsWaitForALockAndAreWrittenOnceInOrder) {
   EXPECT_EQ(reports.Messages, std::vector<std::string>{});
   EXPECT_EQ(QueryRows(path, "SELECT hand_no FROM hands ORDER BY id"), (TRows{"0", "1", "2", "3", "4"}));
   EXPECT_EQ(QueryRows(path, "PRAGMA integrity_check"), TRows{"ok"});
+}
+
+// Two games started at once: while one makes the tables, the other's opening is refused, and it
+// tries again instead of keeping no history.
+TEST(HandHistoryTest, AGameThatOpensWhileAnotherMakesTheTablesTriesAgain) {
+  TTempFolder folder;
+  const std::string path = folder.File("history.sqlite3");
+  TReports reports;
+  {
+    TSqliteDatabase other(path, true, true);
+    other.Execute("BEGIN IMMEDIATE");
+    THandHistory history(path, kRun, reports.Report(), THistoryLockWaits{20, 5000, 20});
+    history.Record(SampleHand(0, TWinner::User));
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));  // many openings refused meanwhile
+    other.Execute("ROLLBACK");
+    EXPECT_TRUE(history.Flush(kFlush));
+    EXPECT_TRUE(history.Kept());
+  }
+  EXPECT_EQ(reports.Messages, std::vector<std::string>{});
+  EXPECT_EQ(QueryRows(path, "SELECT hand_no FROM hands"), TRows{"0"});
 }
 
 TEST(HandHistoryTest, HandsStillLockedOutWhenTheGameClosesAreTold) {
