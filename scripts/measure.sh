@@ -152,21 +152,7 @@ game_rss=$rss_kb game_hwm=$hwm_kb game_idle=$idle_percent
 look() { import -window "$window" -depth 8 ppm:- 2>/dev/null | "$probe"; }
 buttons() { sed -n 's/.*buttons=\([^ ]*\).*/\1/p' <<<"$1"; }
 press() { xdotool windowfocus --sync "$window" key "$1"; }
-# Plays on until Deal shows: calls bets, passes when it may, draws holding nothing.
-play_to_deal() {
-  local b
-  for _ in $(seq 400); do
-    b=",$(buttons "$(look)"),"
-    case "$b" in
-      *,Deal,*) return 0 ;;
-      *,Draw,*) press Return ;;
-      *,Call,*) press c ;;
-      *,Pass,*) press p ;;
-    esac
-    sleep 0.1
-  done
-  die "the hand did not end"
-}
+play_to_deal() { e2e_play_to_deal press || die "the hand did not end"; }
 play_to_deal  # the first hand, dealt at start, waits for the player
 hand_start=$(now_ns)
 ticks_before=$(cpu_ticks "$pid")

@@ -61,21 +61,7 @@ wait_closed() {
   done
   fail "the device still writes 10 s after the last sound"
 }
-# Plays on until Deal shows: calls, passes when it may, draws holding nothing.
-play_to_deal() {
-  local seen
-  for _ in $(seq 100); do
-    seen=",$(sed -n 's/.*buttons=\([^ ]*\).*/\1/p' <<<"$(look)"),"
-    case "$seen" in
-      *,Deal,*) return 0 ;;
-      *,Draw,*) key Return ;;
-      *,Call,*) key c ;;
-      *,Pass,*) key p ;;
-    esac
-    sleep 0.2
-  done
-  fail "the hand did not end"
-}
+play_to_deal() { e2e_play_to_deal key 0.2 || fail "the hand did not end"; }
 
 # --- the first deal, heard; then the device closes --------------------------
 

@@ -15,6 +15,25 @@ start_xvfb() {
   export DISPLAY=":$(head -n 1 "$dir/display")"
 }
 
+# e2e_play_to_deal PRESS [PAUSE]: plays the hand the caller's look() shows on until Deal shows:
+# calls bets, passes when it may, draws holding nothing, each key sent by the caller's function
+# PRESS; looks again every PAUSE seconds (0.1 unless given), 400 times at most. Returns 1 when
+# the hand did not end.
+e2e_play_to_deal() {
+  local press=$1 pause=${2:-0.1} seen
+  for _ in $(seq 400); do
+    seen=",$(sed -n 's/.*buttons=\([^ ]*\).*/\1/p' <<<"$(look)"),"
+    case "$seen" in
+      *,Deal,*) return 0 ;;
+      *,Draw,*) "$press" Return ;;
+      *,Call,*) "$press" c ;;
+      *,Pass,*) "$press" p ;;
+    esac
+    sleep "$pause"
+  done
+  return 1
+}
+
 # e2e_workspace [SIGNAL [PID_VARIABLE...]]: makes the test's own folder $work and clears
 # game_pid and xvfb_pid. At exit the game ($game_pid) is stopped with SIGNAL (TERM unless
 # given), then the processes whose ids the named variables hold (a window manager, a

@@ -35,11 +35,10 @@ void TX11Window::DropImage() {
   image_->data = nullptr;  // the pixels are SDL's
   XDestroyImage(image_);
   image_ = nullptr;
-  image_pixels_ = nullptr;
 }
 
 bool TX11Window::Fits(const SDL_Surface& surface) {
-  if (image_ && image_pixels_ == surface.pixels && image_->width == surface.w && image_->height == surface.h &&
+  if (image_ && image_->data == surface.pixels && image_->width == surface.w && image_->height == surface.h &&
       image_->bytes_per_line == surface.pitch)
     return true;
   DropImage();
@@ -52,7 +51,6 @@ bool TX11Window::Fits(const SDL_Surface& surface) {
       XCreateImage(display_, visual_, static_cast<unsigned>(depth_), ZPixmap, 0, static_cast<char*>(surface.pixels),
                    static_cast<unsigned>(surface.w), static_cast<unsigned>(surface.h), 32, surface.pitch);
   if (!image_) return false;
-  image_pixels_ = surface.pixels;
   if (image_->bits_per_pixel == 32) return true;
   DropImage();
   return false;

@@ -43,7 +43,6 @@ class TX11Window {
   int depth_;
   GC gc_ = nullptr;
   XImage* image_ = nullptr;  // over the surface's own pixels, never owning them
-  const void* image_pixels_ = nullptr;
 };
 
 // What ended a wait on the display: input for SDL to read, `otherFd` readable,
