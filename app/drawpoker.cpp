@@ -2,13 +2,11 @@
 // table window and runs it until it closes.
 #include <algorithm>
 #include <cstdlib>
-#include <exception>
 #include <iostream>
 #include <memory>
 #include <optional>
 #include <span>
 #include <string>
-#include <thread>
 #include <utility>
 
 #include <SDL.h>
@@ -21,11 +19,11 @@
 #include "app/Settings.h"
 #include "app/SoundBoard.h"
 #include "app/SoundCues.h"
+#include "app/TableBuild.h"
 #include "app/TableSpeech.h"
 #include "app/Version.h"
 #include "app/XdgFiles.h"
 #include "core/SysUtils.h"
-#include "graphics/FontEngine.h"
 #include "graphics/Resources.h"
 #include "runtime/Random.h"
 #include "sdl/SdlAudio.h"
@@ -50,48 +48,6 @@ std::unique_ptr<TBackend> OpenDisplay() {
 // The table takes keys but never text, so Xlib's compose table (parsed when SDL
 // opens the input method) only delays the window; a player's own stays in force.
 void SkipComposeTable() { setenv("XCOMPOSEFILE", "/dev/null", 0); }
-
-// Builds the table's form (its faces found, its layout read, its pictures decoded)
-// on a thread of its own while SDL connects to the display, instead of after it;
-// the window opens once both are done. The faces are the installed files when
-// they are there, else found through the font configuration, whose loading takes
-// long (very long with no font cache). Started only once the program's own
-// timers exist, and joined before the application starts, so that nothing else
-// touches the timers, the fonts or the class registry meanwhile. What the
-// building raised is raised again, for the application to report, by Take.
-class TTableBuild {
- public:
-  TTableBuild()
-      : thread_([this] {
-          try {
-            TFontEngine& engine = TFontEngine::Instance();
-            TFont font;
-            font.SetName("Arial");
-            engine.ResolvedFile(font);
-            font.SetStyle(fsBold);
-            engine.ResolvedFile(font);
-            table_ = std::make_unique<TFormDrawPoker>(nullptr);
-          } catch (...) {
-            error_ = std::current_exception();
-          }
-        }) {}
-  ~TTableBuild() { Join(); }
-  TTableBuild(const TTableBuild&) = delete;
-  TTableBuild& operator=(const TTableBuild&) = delete;
-  void Join() {
-    if (thread_.joinable()) thread_.join();
-  }
-  std::unique_ptr<TFormDrawPoker> Take() {
-    Join();
-    if (error_) std::rethrow_exception(std::exchange(error_, nullptr));
-    return std::move(table_);
-  }
-
- private:
-  std::unique_ptr<TFormDrawPoker> table_;
-  std::exception_ptr error_;
-  std::thread thread_;  // last: it starts once the fields above exist
-};
 
 // The SDL the program runs with, which may be newer than the one it was built with.
 std::string SdlVersion() {
