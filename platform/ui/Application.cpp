@@ -85,12 +85,13 @@ void TApplication::OpenWindowFor(TForm& form, bool modal) {
   request.Modal = modal;
   if (modal) request.Minimize = false;
   if (&form == main_form_) request.Scale = StartScale;
-  // Painted before the window shows, so its first frame is the whole form.
-  form.Invalidate();
-  form.PaintInvalidated();
+  // The window is asked for first, so that the window system shows it while the form is
+  // painted; the first frame is the whole form.
   const TWindowId id = backend_->OpenWindow(request);
   windows_.push_back(std::make_unique<TWindow>(*this, form, id));
   form.SetHost(windows_.back().get());
+  form.Invalidate();
+  form.PaintInvalidated();
   const std::vector<TRect> rects = form.TakeChangedRects();
   backend_->Present(id, form.Surface(), rects);
   if (form.CurrentCursor() != crDefault) backend_->SetCursor(id, form.CurrentCursor());
