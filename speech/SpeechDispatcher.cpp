@@ -14,6 +14,8 @@
 #include <optional>
 #include <utility>
 
+#include "speech/SpeechLibrary.h"
+
 namespace {
 
 // Queued utterances beyond this drop the oldest one: a service that has stopped reading must not
@@ -101,9 +103,15 @@ struct TSpeechDispatcher::TShared {
 // the service fails.
 void TSpeechDispatcher::Serve(const std::shared_ptr<TShared>& shared, const std::string& clientName) {
   BlockBrokenPipeOnThisThread();
+  const TSpeechLibrary& speechd = TSpeechLibrary::Get();
+  if (!speechd.Loaded()) {
+    shared->Fail(speechd.Problem);
+    shared->Finish();
+    return;
+  }
   char* error = nullptr;
   SPDConnection* connection =
-      spd_open2(clientName.c_str(), "main", nullptr, SPD_MODE_SINGLE, nullptr, /*autospawn=*/1, &error);
+      speechd.Open(clientName.c_str(), "main", nullptr, SPD_MODE_SINGLE, nullptr, /*autospawn=*/1, &error);
   if (!connection) {
     shared->Fail("speech-dispatcher cannot be reached: " + OneLine(error));
     std::free(error);  // libspeechd allocates its reasons with malloc
@@ -111,14 +119,14 @@ void TSpeechDispatcher::Serve(const std::shared_ptr<TShared>& shared, const std:
     return;
   }
   while (std::optional<TCommand> command = shared->Next()) {
-    const int result = command->Cancel ? spd_cancel(connection)
-                                       : spd_say(connection, SpdPriority(command->Priority), command->Text.c_str());
+    const int result = command->Cancel ? speechd.Cancel(connection)
+                                       : speechd.Say(connection, SpdPriority(command->Priority), command->Text.c_str());
     if (result < 0) {
       shared->Fail("speech-dispatcher stopped answering");
       break;
     }
   }
-  spd_close(connection);
+  speechd.Close(connection);
   shared->Finish();
 }
 
