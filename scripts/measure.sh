@@ -275,8 +275,9 @@ printf '  resident memory at idle: %s MB   (goal < 20 MB: %s)\n' "$(mb "$(med "$
 # quiet spell; the threads left when the table has settled tell whether it closed. Without:
 # --no-sound. The starts interleaved, the two idle tables at the same time, then a hand each.
 
+# Both through env, so that the two starts take the same execs (env's own took 2 ms of a start).
 sound_on=(env SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$work/audio.raw" "$game")
-sound_off=("$game" --no-sound)
+sound_off=(env "$game" --no-sound)
 threads() { find "/proc/$1/task" -mindepth 1 -maxdepth 1 | wc -l; }
 on_frames=() on_maps=() off_frames=() off_maps=()
 timed_start warm warm "${sound_on[@]}"
