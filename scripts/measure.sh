@@ -193,10 +193,13 @@ pairs=${MEASURE_PAIRS:-3}
 pair_settle=5
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN {if (b > 0) printf "%.2f", a / b; else print "n/a"}'; }
 percent_ns() { awk -v t="$1" -v s="$2" 'BEGIN {printf "%.3f", 100 * t / 1e9 / s}'; }
-# One timed start of "$@" (a window, then its first frame); appends to the named arrays.
+# One timed start of "$@" (a window, then its first frame); appends to the named arrays. A
+# command that starts with env has its settings joined to the probe's, so that every start
+# execs env once (each exec of env took 2 ms of a start).
 timed_start() {
   local frames_of=$1 maps_of=$2
   shift 2
+  [ "$1" = env ] && shift
   launch env LD_PRELOAD="$preload" DRAWPOKER_FIRST_FRAME_FILE="$work/first-frame" "$@"
   wait_window "$1"
   for _ in $(seq 200); do [ -s "$work/first-frame" ] && break; sleep 0.01; done
@@ -275,9 +278,8 @@ printf '  resident memory at idle: %s MB   (goal < 20 MB: %s)\n' "$(mb "$(med "$
 # quiet spell; the threads left when the table has settled tell whether it closed. Without:
 # --no-sound. The starts interleaved, the two idle tables at the same time, then a hand each.
 
-# Both through env, so that the two starts take the same execs (env's own took 2 ms of a start).
 sound_on=(env SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$work/audio.raw" "$game")
-sound_off=(env "$game" --no-sound)
+sound_off=("$game" --no-sound)
 threads() { find "/proc/$1/task" -mindepth 1 -maxdepth 1 | wc -l; }
 on_frames=() on_maps=() off_frames=() off_maps=()
 timed_start warm warm "${sound_on[@]}"
