@@ -21,8 +21,6 @@ constexpr std::size_t kCardsLimit = 29;  // ten codes and the spaces between the
 constexpr std::size_t kNameLimit = 64;
 constexpr std::size_t kTimeLimit = 40;
 
-// At opening, another game may be creating or updating the tables; that takes milliseconds.
-
 constexpr const char* kInsertRun = "INSERT INTO runs (started_at, version, seed) VALUES (?1, ?2, ?3)";
 
 constexpr const char* kInsertHand =

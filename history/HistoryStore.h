@@ -53,6 +53,7 @@ class THistoryStore {
   // EHistoryError when it cannot be used as asked; a file it cannot read, one of another program
   // or of a newer version is left exactly as it is.
   THistoryStore(const std::string& path, TAccess access, int lockWaitMs = kOpenLockWaitMs);
+  // At opening, another game may be creating or updating the tables; that takes milliseconds.
   static constexpr int kOpenLockWaitMs = 5000;
   ~THistoryStore();
   THistoryStore(const THistoryStore&) = delete;

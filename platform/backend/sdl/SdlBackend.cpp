@@ -501,11 +501,11 @@ void TSdlBackend::ShowFatalMessage(const std::string& title, const std::string& 
 }
 
 std::optional<TInputEvent> TSdlBackend::WaitInput(int timeoutMs) {
-  const Uint64 deadline = SteadyMs() + static_cast<Uint64>(std::max(timeoutMs, 0));
   // Only what the wait says has come is read: reading an idle display
   // connection costs as much as the rest of a tick. What came while the
   // program was busy wakes the wait at once.
   const Uint64 start = SteadyMs();
+  const Uint64 deadline = start + static_cast<Uint64>(std::max(timeoutMs, 0));
   TX11Wake look{start - last_input_ms_ < kReadAfterInputMs || start - last_read_ms_ >= kReadAtLeastEveryMs, false};
   if (!x11_display_) look = {true, true};
   for (;;) {
