@@ -52,17 +52,25 @@ void CountPresent() {
   close(fd);
 }
 
+// The function the program would have called, looked up at its first call (SDL loads Xlib only
+// as it starts). Not a function-local static: its guard would need libstdc++, and loading that
+// into a program that does not use it would slow the very start being timed.
 template <class F>
-F Next(const char* name) {
-  return reinterpret_cast<F>(dlsym(RTLD_NEXT, name));
+F Next(std::atomic<F>& real, const char* name) {
+  F found = real.load(std::memory_order_relaxed);
+  if (!found) {
+    found = reinterpret_cast<F>(dlsym(RTLD_NEXT, name));
+    real.store(found, std::memory_order_relaxed);
+  }
+  return found;
 }
 
 }  // namespace
 
 extern "C" int SDL_UpdateWindowSurfaceRects(SDL_Window* window, const SDL_Rect* rects, int count) {
   using TFn = int (*)(SDL_Window*, const SDL_Rect*, int);
-  static const TFn real = Next<TFn>("SDL_UpdateWindowSurfaceRects");
-  const int result = real(window, rects, count);
+  static std::atomic<TFn> real{nullptr};
+  const int result = Next(real, "SDL_UpdateWindowSurfaceRects")(window, rects, count);
   NoteFirstFrame();
   CountPresent();
   return result;
@@ -70,8 +78,8 @@ extern "C" int SDL_UpdateWindowSurfaceRects(SDL_Window* window, const SDL_Rect* 
 
 extern "C" int SDL_UpdateWindowSurface(SDL_Window* window) {
   using TFn = int (*)(SDL_Window*);
-  static const TFn real = Next<TFn>("SDL_UpdateWindowSurface");
-  const int result = real(window);
+  static std::atomic<TFn> real{nullptr};
+  const int result = Next(real, "SDL_UpdateWindowSurface")(window);
   NoteFirstFrame();
   CountPresent();
   return result;
@@ -80,8 +88,8 @@ extern "C" int SDL_UpdateWindowSurface(SDL_Window* window) {
 extern "C" int XPutImage(Display* display, Drawable drawable, GC gc, XImage* image, int sourceX, int sourceY, int x,
                          int y, unsigned width, unsigned height) {
   using TFn = int (*)(Display*, Drawable, GC, XImage*, int, int, int, int, unsigned, unsigned);
-  static const TFn real = Next<TFn>("XPutImage");
-  const int result = real(display, drawable, gc, image, sourceX, sourceY, x, y, width, height);
+  static std::atomic<TFn> real{nullptr};
+  const int result = Next(real, "XPutImage")(display, drawable, gc, image, sourceX, sourceY, x, y, width, height);
   NoteFirstFrame();
   CountPresent();
   return result;
