@@ -299,7 +299,6 @@ TWindowId TSdlBackend::OpenWindow(const TWindowSpec& request) {
   SDL_SetHint(SDL_HINT_X11_WINDOW_TYPE, request.Modal ? "_NET_WM_WINDOW_TYPE_DIALOG" : "_NET_WM_WINDOW_TYPE_NORMAL");
   window.Window = SDL_CreateWindow(request.Caption.c_str(), at.x, at.y, width, height, flags);
   if (!window.Window) ThrowSdl("Cannot open a window");
-  if (request.Icon) SetIcon(window.Window, *request.Icon);
   window.X11 = TX11Window::For(window.Window);
   if (window.X11 && !x11_display_) {
     x11_display_ = window.X11->Display();
@@ -313,6 +312,9 @@ TWindowId TSdlBackend::OpenWindow(const TWindowSpec& request) {
   }
   SDL_ShowWindow(window.Window);
   if (request.Modal) SDL_SetWindowInputFocus(window.Window);
+  // The window system takes a window's icon whenever it comes; converted and sent before
+  // the window was shown, it held the window back by a fifth of a millisecond.
+  if (request.Icon) SetIcon(window.Window, *request.Icon);
   const TWindowId id = next_id_++;
   windows_[id] = std::move(window);
   return id;
