@@ -43,19 +43,13 @@
 struct TSqliteLibrary {
   // The library the build's SQLite installs, by its ABI name.
   static constexpr const char* kSoname = "libsqlite3.so.0";
+  static constexpr const char* kWhat = "SQLite's library";
 
-  // The process's one copy, loaded by the first call; a call meanwhile waits for it.
-  static const TSqliteLibrary& Get();
-  // The library `soname` names; a missing library or call leaves Problem telling which.
-  static TSqliteLibrary Load(const char* soname);
-
-  bool Loaded() const { return Problem.empty(); }
-
-#define DRAWPOKER_SQLITE_CALL(name) decltype(&::name) name = nullptr;
-  DRAWPOKER_SQLITE_CALLS(DRAWPOKER_SQLITE_CALL)
-#undef DRAWPOKER_SQLITE_CALL
+  DRAWPOKER_SQLITE_CALLS(DRAWPOKER_CALL_MEMBER)
   std::string Problem;  // empty once every call was found
+
+  void FindIn(TSharedLibrary& library) { DRAWPOKER_SQLITE_CALLS(DRAWPOKER_FIND_CALL) }
 };
 
-// SQLite's calls; raises EHistoryError when the library cannot be used.
+// SQLite's calls, loaded by the first use; raises EHistoryError when the library cannot be used.
 const TSqliteLibrary& Sqlite();

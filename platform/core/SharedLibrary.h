@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 
 // A library loaded while the program runs instead of with it: every library the program is
 // linked with is mapped and bound before main, and the window waits for each. Its calls are
@@ -35,3 +36,30 @@ class TSharedLibrary {
   std::string soname_;
   std::string problem_;
 };
+
+// A table of calls names each member after the C call it holds, and lists them once in a
+// macro that takes another macro: the two below declare the members and find them.
+#define DRAWPOKER_CALL_MEMBER(name) decltype(&::name) name = nullptr;
+#define DRAWPOKER_FIND_CALL(name) library.Find(#name, name);
+
+// The calls of table TCalls, found in the library `soname` (`what` names it). TCalls has a
+// member function FindIn(TSharedLibrary&) that finds every call, and a string Problem. A
+// table whose library has a problem keeps no call, only the Problem.
+template <class TCalls>
+TCalls LoadCalls(const char* soname, const std::string& what) {
+  TCalls found;
+  TSharedLibrary library(soname, what);
+  found.FindIn(library);
+  if (library.Problem().empty()) return found;
+  TCalls unusable;
+  unusable.Problem = library.Problem();
+  return unusable;
+}
+
+// The process's one table TCalls, of the library TCalls::kSoname (named TCalls::kWhat),
+// loaded by the first call; a call meanwhile waits for it.
+template <class TCalls>
+const TCalls& LoadedCalls() {
+  static const TCalls loaded = LoadCalls<TCalls>(TCalls::kSoname, TCalls::kWhat);
+  return loaded;
+}

@@ -7,7 +7,8 @@ drawpoker_test(platform_graphics_test
     ${CMAKE_CURRENT_LIST_DIR}/FontTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/InstalledFacesTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/ResourcePagesTest.cpp
-  LIBS platform_graphics)
+  # The faces test asks FreeType and fontconfig itself, to check the engine against them.
+  LIBS platform_graphics PkgConfig::FREETYPE PkgConfig::FONTCONFIG)
 
 # Runs with a font configuration of its own that offers no fonts.
 drawpoker_test(platform_font_missing_test

@@ -1,0 +1,10 @@
+// FontconfigLibrary.cpp: fontconfig's calls for the font engine, or why it has none.
+#include "graphics/FontconfigLibrary.h"
+
+#include "core/SysUtils.h"
+
+const TFontconfigLibrary& Fontconfig() {
+  const auto& library = LoadedCalls<TFontconfigLibrary>();
+  if (!library.Problem.empty()) throw EFontError(library.Problem);
+  return library;
+}

@@ -1,0 +1,10 @@
+// FreeTypeLibrary.cpp: FreeType's calls for the font engine, or why it has none.
+#include "graphics/FreeTypeLibrary.h"
+
+#include "core/SysUtils.h"
+
+const TFreeTypeLibrary& FreeType() {
+  const auto& library = LoadedCalls<TFreeTypeLibrary>();
+  if (!library.Problem.empty()) throw EFontError(library.Problem);
+  return library;
+}
