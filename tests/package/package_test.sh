@@ -64,7 +64,7 @@ field() { dpkg-deb --field "$deb" "$1"; }
 [ "$(field Section)" = games ] && ok "section games" || fail "Section is '$(field Section)'"
 [ "$(field Version)" = "$version" ] && ok "version $version" || fail "Version is '$(field Version)'"
 depends=$(field Depends)
-for d in fonts-liberation2 fonts-dejavu-core libsdl2-2.0-0 libfreetype6 libfontconfig1 libspeechd2 libc6; do
+for d in fonts-liberation2 fonts-dejavu-core libsdl2-2.0-0 libfreetype6 libfontconfig1 libsqlite3-0 libspeechd2 libc6; do
   [[ ", $depends," == *", $d"[\ ,]* ]] && ok "depends on $d" || fail "Depends lacks $d: $depends"
 done
 [ "$(field Recommends)" = "speech-dispatcher, speech-dispatcher-espeak-ng" ] &&
