@@ -34,6 +34,10 @@ close_window=$build/tests/e2e/x11_close_window
 probe=$build/tests/e2e/table_probe
 preload=$(realpath "$build/tests/e2e/libfirst_present.so")
 for f in "$game" "$floor" "$map_watch" "$close_window" "$probe" "$preload"; do [ -x "$f" ] || { echo "not built: $f" >&2; exit 1; }; done
+# The first-frame probe is loaded into every timed start: a library it brought along (libstdc++
+# for its lookups' guards, once) would slow each program's start, a bare SDL program's the most.
+probe_needs=$(readelf -d "$preload" | sed -n 's/.*(NEEDED).*\[\(.*\)\]/\1/p' | tr '\n' ' ')
+[ "$probe_needs" = "libc.so.6 " ] || { echo "the first-frame probe needs more than libc: $probe_needs" >&2; exit 1; }
 
 work=$(mktemp -d)
 xvfb_pid=""
