@@ -15,7 +15,7 @@ runtime
 runtime/testing  runtime
 engine           runtime
 history          core
-speech
+speech           core
 core
 graphics         core
 ui               core graphics

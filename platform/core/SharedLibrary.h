@@ -2,7 +2,6 @@
 #pragma once
 
 #include <string>
-#include <utility>
 
 // A library loaded while the program runs instead of with it: every library the program is
 // linked with is mapped and bound before main, and the window waits for each. Its calls are
@@ -37,8 +36,9 @@ class TSharedLibrary {
   std::string problem_;
 };
 
-// A table of calls names each member after the C call it holds, and lists them once in a
-// macro that takes another macro: the two below declare the members and find them.
+// A table of calls names each member after the C call it holds, and lists the calls once in
+// a macro that takes another macro. Given to that list, the first below declares the members;
+// the second, in the table's FindIn(TSharedLibrary& library), finds each in `library`.
 #define DRAWPOKER_CALL_MEMBER(name) decltype(&::name) name = nullptr;
 #define DRAWPOKER_FIND_CALL(name) library.Find(#name, name);
 

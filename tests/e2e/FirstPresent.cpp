@@ -53,8 +53,9 @@ void CountPresent() {
 }
 
 // The function the program would have called, looked up at its first call (SDL loads Xlib only
-// as it starts). Not a function-local static: its guard would need libstdc++, and loading that
-// into a program that does not use it would slow the very start being timed.
+// as it starts) and kept in an atomic that starts out empty. A static initialised by the lookup
+// would have a guard, which needs libstdc++, and loading that into a program that does not use
+// it would slow the very start being timed.
 template <class F>
 F Next(std::atomic<F>& real, const char* name) {
   F found = real.load(std::memory_order_relaxed);
