@@ -39,8 +39,9 @@ class TSharedLibrary {
 // A table of calls names each member after the C call it holds, and lists the calls once in
 // a macro that takes another macro. Given to that list, the first below declares the members;
 // the second, in the table's FindIn(TSharedLibrary& library), finds each in `library`.
+// NOLINTNEXTLINE(bugprone-macro-parentheses): the argument is the name being declared
 #define DRAWPOKER_CALL_MEMBER(name) decltype(&::name) name = nullptr;
-#define DRAWPOKER_FIND_CALL(name) library.Find(#name, name);
+#define DRAWPOKER_FIND_CALL(name) library.Find(#name, (name));
 
 // The calls of table TCalls, found in the library `soname` (`what` names it). TCalls has a
 // member function FindIn(TSharedLibrary&) that finds every call, and a string Problem. A
