@@ -1,9 +1,10 @@
 // fuzz_layout.cpp: arbitrary bytes through the layout reader, the writer and the text form.
 //
-// Each input is read twice: into a form of every kind of property (a probe
-// control of its own and every class the table's layout creates, the form's
-// own size included), and into the table window itself. What reads has its
-// buttons built, is drawn, written and read again.
+// Each input is read three times: into a form of every kind of property (a
+// probe control of its own and every class the table's layout creates, the
+// form's own size included), into the table window itself, and its root alone
+// into a plain form, as the table's window is read ahead of the table. What
+// reads whole has its buttons built, is drawn, written and read again.
 #include <cstdint>
 #include <cstdlib>
 #include <span>
@@ -147,6 +148,17 @@ void ThroughTable(std::span<const std::uint8_t> bytes) {
   TFormDrawPoker again(nullptr, written);
 }
 
+void ThroughRootOnly(std::span<const std::uint8_t> bytes) {
+  TForm form(nullptr);
+  try {
+    ReadComponentRoot(bytes, form);
+  } catch (const Exception&) {
+    if (form.IsLoading()) std::abort();  // a failed read ends the loading state
+    return;
+  }
+  if (form.ComponentCount() != 0 || form.IsLoading()) std::abort();  // nothing the root owns is read
+}
+
 void ThroughText(std::span<const std::uint8_t> bytes) {
   try {
     const std::string text = ObjectBinaryToText(bytes);
@@ -162,6 +174,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::span<const std::uint8_t> bytes(data, size);
   ThroughProbeForm(bytes);
   ThroughTable(bytes);
+  ThroughRootOnly(bytes);
   ThroughText(bytes);
   return 0;
 }

@@ -7,6 +7,10 @@
 
 void ReadComponent(std::span<const std::uint8_t> bytes, TComponent& root) { TLayoutReader(bytes, root).Read(); }
 
+void ReadComponentRoot(std::span<const std::uint8_t> bytes, TComponent& root) {
+  TLayoutReader(bytes, root).ReadRootOnly();
+}
+
 void ReadComponentResource(const std::string& resourceName, TComponent& root) {
   ReadComponent(FindResource(resourceName), root);
 }

@@ -22,6 +22,10 @@ class TComponent;
 // Raises EReadError naming what was wrong (or the error of a property writer)
 // and then frees every component it created.
 void ReadComponent(std::span<const std::uint8_t> bytes, TComponent& root);
+// Reads only the root's own name and properties, its events left unbound, and none of the
+// components it owns: what a window must know of a form before the form itself is built
+// (its size, caption and frame). Raises EReadError as ReadComponent does.
+void ReadComponentRoot(std::span<const std::uint8_t> bytes, TComponent& root);
 // The layout built into the program under `resourceName` (EResNotFound when there is none).
 void ReadComponentResource(const std::string& resourceName, TComponent& root);
 // The root, its properties and the components it owns, as a binary layout.

@@ -149,7 +149,25 @@ void TLayoutReader::Cleanup() noexcept {
   if (root_.IsLoading()) root_.TComponent::Loaded();
 }
 
+void TLayoutReader::ReadRootOnly() {
+  bind_events_ = false;
+  try {
+    ReadRootHeader();
+    ReadProperties(root_);
+    root_.Loaded();
+  } catch (...) {
+    Cleanup();
+    throw;
+  }
+}
+
 void TLayoutReader::ReadRoot() {
+  ReadRootHeader();
+  ReadProperties(root_);
+  ReadChildren(1);
+}
+
+void TLayoutReader::ReadRootHeader() {
   auto signature = in_.ReadBytes(4);
   if (!std::equal(signature.begin(), signature.end(), kLayoutSignature))
     throw EReadError("Invalid stream format: a layout starts with TPF0");
@@ -158,8 +176,6 @@ void TLayoutReader::ReadRoot() {
   root_.Loading();
   read_.push_back(&root_);
   if (!name.empty()) root_.SetName(name);
-  ReadProperties(root_);
-  ReadChildren(1);
 }
 
 void TLayoutReader::ReadChildren(int depth) {
@@ -341,6 +357,7 @@ void TLayoutReader::Apply(TComponent& component, const TPropInfo& prop, const TL
 
 void TLayoutReader::ApplyEvent(TComponent& component, const TPropInfo& prop, const TLayoutValue& v) {
   if (v.Kind != TValueKind::Ident) ThrowWrongValueKind(prop.Name, component.ClassName(), "a method name", v);
+  if (!bind_events_) return;
   auto* form = dynamic_cast<TForm*>(&root_);
   const std::any* method = form ? form->FindMethod(v.Text) : nullptr;
   if (!method) {

@@ -19,9 +19,13 @@ class TLayoutReader {
   // It keeps no more than a value at a time: a list is refused at its kind
   // byte, and a set's elements are looked up as they are read.
   void Read();
+  // Reads the root's name and properties alone, leaving its events unbound; the components
+  // it owns are not read.
+  void ReadRootOnly();
 
  private:
   void ReadRoot();
+  void ReadRootHeader();
   void ReadChildren(int depth);
   void ReadChild(int depth);
   TComponent* CreateChild(const std::string& className, const std::string& name);
@@ -40,6 +44,7 @@ class TLayoutReader {
   TComponent& root_;
   std::vector<TComponent*> created_;  // freed again when reading fails
   std::vector<TComponent*> read_;     // the root and every child, in reading order
+  bool bind_events_ = true;           // false: a handler's name is read and left unbound
 };
 
 // The message of a value of the wrong kind for a property.

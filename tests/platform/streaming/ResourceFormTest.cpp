@@ -2,9 +2,14 @@
 // this test, read back into live controls that paint.
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <vector>
+
 #include "Probe.h"
 #include "core/SysUtils.h"
+#include "graphics/Resources.h"
 #include "streaming/Layout.h"
+#include "ui/Form.h"
 #include "ui/Label.h"
 
 namespace {
@@ -52,6 +57,27 @@ TEST(ResourceForm, ReadsIntoLiveControlsWithTheirSettingsAndEvents) {
   EXPECT_EQ(surface.GetPixel(0, 0), clGreen);
   EXPECT_GT(CountColor(surface, pot->BoundsRect(), clYellow), 0);
   EXPECT_EQ(CountColor(surface, Bounds(60, 60, 60, 30), clGreen), 60 * 30);  // the hidden label shows nothing
+}
+
+TEST(ResourceForm, TheRootAloneGivesTheFormsOwnSettingsAndNothingItOwns) {
+  // A plain form, with none of the sample's methods (its OnCreate names one) and no class
+  // registered: reading the root alone needs neither.
+  TForm form(nullptr);
+  ReadComponentRoot(FindResource("SAMPLEFORM"), form);
+  EXPECT_EQ(form.Name(), "FormSample");
+  EXPECT_EQ(form.ClientWidth(), 160);
+  EXPECT_EQ(form.BorderStyle, TFormBorderStyle::bsSingle);
+  EXPECT_EQ(form.Font().Style(), fsBold | fsItalic);
+  EXPECT_EQ(form.ComponentCount(), 0);
+  EXPECT_FALSE(form.IsLoading());
+}
+
+TEST(ResourceForm, TheRootAloneRefusesWhatAWholeReadRefuses) {
+  std::vector<std::uint8_t> bytes(FindResource("SAMPLEFORM").begin(), FindResource("SAMPLEFORM").end());
+  bytes[0] = 'X';
+  TForm form(nullptr);
+  EXPECT_THROW(ReadComponentRoot(bytes, form), EReadError);
+  EXPECT_FALSE(form.IsLoading());
 }
 
 TEST(ResourceForm, AMissingResourceIsAnError) {
