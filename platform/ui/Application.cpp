@@ -79,6 +79,12 @@ TWindowSpec SpecFor(const TForm& form, TWindowId centreOver, const TBitmap& icon
 
 }  // namespace
 
+TWindowSpec TApplication::MainWindowRequest(const TForm& form, int scale) {
+  TWindowSpec request = SpecFor(form, 0, TBitmap());
+  request.Scale = scale;
+  return request;
+}
+
 void TApplication::OpenWindowFor(TForm& form, bool modal) {
   TWindowId over = (main_form_ && main_form_ != &form) ? WindowOf(*main_form_) : 0;
   TWindowSpec request = SpecFor(form, over, Icon);

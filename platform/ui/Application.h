@@ -37,6 +37,11 @@ class TApplication {
     return shown;
   }
 
+  // The window the main form `form` asks for when it opens at `scale` (see StartScale), but
+  // for its icon: what a backend can prepare (TBackend::PrepareWindow) before the main form
+  // exists, from a form that stands in for it with the same size, caption and frame.
+  static TWindowSpec MainWindowRequest(const TForm& form, int scale);
+
   std::string Title;
   // The whole factor the main form's window opens at (see TWindowSpec::Scale);
   // 0 lets the backend choose it from the display.

@@ -31,6 +31,7 @@ class TFirstFrameBackend : public TBackend {
  public:
   explicit TFirstFrameBackend(std::unique_ptr<TBackend> inner) : inner_(std::move(inner)) {}
   TWindowId OpenWindow(const TWindowSpec& request) override { return inner_->OpenWindow(request); }
+  void PrepareWindow(const TWindowSpec& request) override { inner_->PrepareWindow(request); }
   void CloseWindow(TWindowId window) override { inner_->CloseWindow(window); }
   void SetCaption(TWindowId window, const std::string& caption) override { inner_->SetCaption(window, caption); }
   void SetCursor(TWindowId window, TCursor cursor) override { inner_->SetCursor(window, cursor); }

@@ -19,7 +19,15 @@ THeadlessBackend::~THeadlessBackend() { TTimerQueue::Instance().SetClock(nullptr
 
 TTimeMs THeadlessBackend::Now() { return virtual_now; }
 
+void THeadlessBackend::PrepareWindow(const TWindowSpec& request) { prepared_.Hold(OpenWindow(request), request); }
+
 TWindowId THeadlessBackend::OpenWindow(const TWindowSpec& request) {
+  if (const TWindowId id = prepared_.TakeFor(request, [this](TWindowId window) { CloseWindow(window); })) {
+    TWindowState& state = State(id);
+    state.Caption = request.Caption;
+    state.HasIcon = request.Icon != nullptr;
+    return id;
+  }
   if (request.ClientWidth <= 0 || request.ClientHeight <= 0)
     throw EInvalidOperation("A window needs a client area (" + std::to_string(request.ClientWidth) + " x " +
                             std::to_string(request.ClientHeight) + ")");

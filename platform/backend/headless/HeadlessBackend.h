@@ -11,6 +11,7 @@
 
 #include "scale/WindowScale.h"
 #include "ui/Backend.h"
+#include "ui/PreparedWindow.h"
 #include "ui/Timer.h"
 
 // Time stands still until a scripted wait lets it pass: the loop's wait for
@@ -46,6 +47,7 @@ class THeadlessBackend : public TBackend {
   ~THeadlessBackend() override;  // gives the loop real time back
 
   TWindowId OpenWindow(const TWindowSpec& request) override;
+  void PrepareWindow(const TWindowSpec& request) override;
   void CloseWindow(TWindowId window) override;
   void SetCaption(TWindowId window, const std::string& caption) override;
   void SetCursor(TWindowId window, TCursor cursor) override;
@@ -100,4 +102,5 @@ class THeadlessBackend : public TBackend {
   TWindowId next_id_ = 1;
   std::deque<TStep> steps_;
   std::vector<TWindowId> modal_pending_;  // opened, their script not yet asked for
+  TPreparedWindow prepared_;
 };

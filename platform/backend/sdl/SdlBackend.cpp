@@ -22,6 +22,7 @@
 #include "sdl/QuitSignals.h"
 #include "sdl/SdlKeys.h"
 #include "sdl/X11Window.h"
+#include "ui/PreparedWindow.h"
 
 namespace {
 
@@ -133,6 +134,7 @@ class TSdlBackend : public TBackend {
   ~TSdlBackend() override;
 
   TWindowId OpenWindow(const TWindowSpec& request) override;
+  void PrepareWindow(const TWindowSpec& request) override;
   void CloseWindow(TWindowId window) override;
   void SetCaption(TWindowId window, const std::string& caption) override;
   void SetCursor(TWindowId window, TCursor cursor) override;
@@ -189,6 +191,7 @@ class TSdlBackend : public TBackend {
   // The X display the windows are on; nothing on another window system.
   Display* x11_display_ = nullptr;
   std::map<TWindowId, TWindow> windows_;
+  TPreparedWindow prepared_;
   TWindowId next_id_ = 1;
   SDL_Cursor* hand_ = nullptr;
   SDL_Cursor* arrow_ = nullptr;
@@ -283,7 +286,19 @@ int TSdlBackend::StartScale(const TWindowSpec& request) {
   return ChooseWindowScale(request.ClientWidth, request.ClientHeight, {usable, DisplayDensity(0)});
 }
 
+void TSdlBackend::PrepareWindow(const TWindowSpec& request) {
+  TWindowSpec bare = request;
+  bare.Icon = nullptr;  // it comes with the request that takes the window
+  prepared_.Hold(OpenWindow(bare), bare);
+}
+
 TWindowId TSdlBackend::OpenWindow(const TWindowSpec& request) {
+  const std::string preparedCaption = prepared_.Request().Caption;
+  if (const TWindowId id = prepared_.TakeFor(request, [this](TWindowId window) { CloseWindow(window); })) {
+    if (request.Caption != preparedCaption) SetCaption(id, request.Caption);
+    if (request.Icon) SetIcon(Find(id).Window, *request.Icon);
+    return id;
+  }
   if (request.ClientWidth <= 0 || request.ClientHeight <= 0) throw EInvalidOperation("A window needs a client area");
   TWindow window;
   window.ClientWidth = request.ClientWidth;
