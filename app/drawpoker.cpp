@@ -21,6 +21,7 @@
 #include "app/SoundCues.h"
 #include "app/TableBuild.h"
 #include "app/TableSpeech.h"
+#include "app/TableWindow.h"
 #include "app/Version.h"
 #include "app/XdgFiles.h"
 #include "core/SysUtils.h"
@@ -42,6 +43,16 @@ std::unique_ptr<TBackend> OpenDisplay() {
     return OpenSdlBackend();
   } catch (const Exception& error) {
     throw Exception("drawpoker: " + error.Message());
+  }
+}
+
+// The window system shows the table's window while the table is still being built. Should
+// that fail, the window opens once the table is built, as it did before, and the building
+// reports what is wrong.
+void PrepareTableWindow(TBackend& backend, int scale) {
+  try {
+    backend.PrepareWindow(TableWindowRequest(scale));
+  } catch (const Exception&) {
   }
 }
 
@@ -126,10 +137,11 @@ int main(int argc, char** argv) {
   std::unique_ptr<THistoryRecorder> recorder;
   TIdleMemory idleMemory;
   TTableBuild build;
-  const auto openDisplay = [&build] {
+  const auto openDisplay = [&build, startScale] {
     std::unique_ptr<TBackend> backend;
     try {
       backend = OpenDisplay();
+      PrepareTableWindow(*backend, startScale);
     } catch (...) {
       build.Join();
       throw;

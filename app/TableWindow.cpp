@@ -1,0 +1,13 @@
+// TableWindow.cpp: the table's window from its layout's root.
+#include "app/TableWindow.h"
+
+#include "app/Main.h"
+#include "graphics/Resources.h"
+#include "streaming/Layout.h"
+#include "ui/Application.h"
+
+TWindowSpec TableWindowRequest(int scale) {
+  TForm frame(nullptr);
+  ReadComponentRoot(FindResource(kTableLayoutResource), frame);
+  return TApplication::MainWindowRequest(frame, scale);
+}
