@@ -32,6 +32,7 @@ void TTableBuild::Build(int starterProcessor) {
     font.SetStyle(fsBold);
     engine.ResolvedFile(font);
     table_ = std::make_unique<TFormDrawPoker>(nullptr);
+    table_->Surface();  // its pixels are allocated here rather than before the first paint
   } catch (...) {
     error_ = std::current_exception();
   }

@@ -80,17 +80,25 @@ const TClassInfo& TForm::StaticClassInfo() {
 }
 
 void TForm::SetClientWidth(int width) {
-  if (width == surface_.Width()) return;
-  surface_.SetSize(width, surface_.Height());
+  width = std::max(width, 0);
+  if (width == client_width_) return;
+  client_width_ = width;
   invalid_.clear();
   Invalidate();
 }
 
 void TForm::SetClientHeight(int height) {
-  if (height == surface_.Height()) return;
-  surface_.SetSize(surface_.Width(), height);
+  height = std::max(height, 0);
+  if (height == client_height_) return;
+  client_height_ = height;
   invalid_.clear();
   Invalidate();
+}
+
+TBitmap& TForm::Surface() {
+  if (surface_.Width() != client_width_ || surface_.Height() != client_height_)
+    surface_.SetSize(client_width_, client_height_);
+  return surface_;
 }
 
 void TForm::SetColor(TColor color) {
@@ -123,8 +131,9 @@ void TForm::PaintInvalidated() {
 
 void TForm::PaintArea(const TRect& area) {
   const std::uint32_t fill = static_cast<std::uint32_t>(ColorToRGB(color_));
+  TBitmap& surface = Surface();
   for (int y = area.Top; y < area.Bottom; ++y)
-    std::fill(surface_.ScanLine(y) + area.Left, surface_.ScanLine(y) + area.Right, fill);
+    std::fill(surface.ScanLine(y) + area.Left, surface.ScanLine(y) + area.Right, fill);
   AddMerged(changed_, area);
   for (TControl* control : std::vector<TControl*>(controls_)) {
     if (!control->Visible() || control->Parent() != this) continue;

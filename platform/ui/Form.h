@@ -37,8 +37,8 @@ class TForm : public TComponent {
   static const TClassInfo& StaticClassInfo();
   const TClassInfo& ClassInfo() const override { return StaticClassInfo(); }
 
-  int ClientWidth() const { return surface_.Width(); }
-  int ClientHeight() const { return surface_.Height(); }
+  int ClientWidth() const { return client_width_; }
+  int ClientHeight() const { return client_height_; }
   void SetClientWidth(int width);
   void SetClientHeight(int height);
   TRect ClientRect() const { return {0, 0, ClientWidth(), ClientHeight()}; }
@@ -66,8 +66,9 @@ class TForm : public TComponent {
   void DoCreate() { OnCreate(this); }
   void DoDestroy() { OnDestroy(this); }
 
-  // The form's client area; controls paint into it.
-  TBitmap& Surface() { return surface_; }
+  // The form's client area; controls paint into it. It takes the client area's size when it is
+  // first asked for after a change: a form read only for its window's size allocates no pixels.
+  TBitmap& Surface();
 
   // Child controls in creation order, which is also painting order.
   int ControlCount() const { return static_cast<int>(controls_.size()); }
@@ -138,6 +139,8 @@ class TForm : public TComponent {
   void ReleaseBoundControl(TKey key);
 
   TBitmap surface_;
+  int client_width_ = 0;
+  int client_height_ = 0;
   TColor color_ = clBtnFace;
   TFont font_;
   std::string caption_;
