@@ -46,9 +46,9 @@ std::unique_ptr<TBackend> OpenDisplay() {
   }
 }
 
-// The window system shows the table's window while the table is still being built. Should
-// that fail, the window opens once the table is built, as it did before, and the building
-// reports what is wrong.
+// The window system makes the table's window while the table is still being built; it is
+// shown once the first hand is dealt. Should that fail, the window is made then, as it was
+// before, and the building reports what is wrong.
 void PrepareTableWindow(TBackend& backend, int scale) {
   try {
     backend.PrepareWindow(TableWindowRequest(scale));

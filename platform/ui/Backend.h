@@ -57,9 +57,10 @@ class TBackend {
  public:
   virtual ~TBackend() = default;
   virtual TWindowId OpenWindow(const TWindowSpec& request) = 0;
-  // Opens the window a later OpenWindow will ask for, before what goes in it exists, so that
-  // the window system shows it meanwhile: the next OpenWindow that asks for the same frame
-  // (SameFrame) takes this window, with its own caption and icon; any other closes it first.
+  // Creates, unshown, the window a later OpenWindow will ask for, before what goes in it
+  // exists, so that the window system has it ready by then: the next OpenWindow that asks for
+  // the same frame (SameFrame) takes this window and shows it, with its own caption and icon;
+  // any other closes it first.
   virtual void PrepareWindow(const TWindowSpec& request) = 0;
   virtual void CloseWindow(TWindowId window) = 0;
   virtual void SetCaption(TWindowId window, const std::string& caption) = 0;

@@ -162,6 +162,9 @@ class TSdlBackend : public TBackend {
     std::unique_ptr<TX11Window> X11;  // on X11, how its frames are put
   };
 
+  // A window as the request asks, not shown yet; and showing it.
+  TWindowId CreateHidden(const TWindowSpec& request);
+  void Show(const TWindow& window, const TWindowSpec& request);
   TWindow& Find(TWindowId id);
   TWindowId IdOf(Uint32 sdlWindowId) const;
   SDL_Point Placement(const TWindowSpec& request, int width, int height);
@@ -289,16 +292,19 @@ int TSdlBackend::StartScale(const TWindowSpec& request) {
 void TSdlBackend::PrepareWindow(const TWindowSpec& request) {
   TWindowSpec bare = request;
   bare.Icon = nullptr;  // it comes with the request that takes the window
-  prepared_.Hold(OpenWindow(bare), bare);
+  prepared_.Hold(CreateHidden(bare), bare);
 }
 
 TWindowId TSdlBackend::OpenWindow(const TWindowSpec& request) {
   const std::string preparedCaption = prepared_.Request().Caption;
-  if (const TWindowId id = prepared_.TakeFor(request, [this](TWindowId window) { CloseWindow(window); })) {
-    if (request.Caption != preparedCaption) SetCaption(id, request.Caption);
-    if (request.Icon) SetIcon(Find(id).Window, *request.Icon);
-    return id;
-  }
+  TWindowId id = prepared_.TakeFor(request, [this](TWindowId window) { CloseWindow(window); });
+  if (id != 0 && request.Caption != preparedCaption) SetCaption(id, request.Caption);
+  if (id == 0) id = CreateHidden(request);
+  Show(Find(id), request);
+  return id;
+}
+
+TWindowId TSdlBackend::CreateHidden(const TWindowSpec& request) {
   if (request.ClientWidth <= 0 || request.ClientHeight <= 0) throw EInvalidOperation("A window needs a client area");
   TWindow window;
   window.ClientWidth = request.ClientWidth;
@@ -325,14 +331,17 @@ TWindowId TSdlBackend::OpenWindow(const TWindowSpec& request) {
     SDL_SetWindowModalFor(window.Window, over->second.Window);
     window.Parent = request.CentreOver;
   }
+  const TWindowId id = next_id_++;
+  windows_[id] = std::move(window);
+  return id;
+}
+
+void TSdlBackend::Show(const TWindow& window, const TWindowSpec& request) {
   SDL_ShowWindow(window.Window);
   if (request.Modal) SDL_SetWindowInputFocus(window.Window);
   // The window system takes a window's icon whenever it comes; converted and sent before
   // the window was shown, it held the window back by a fifth of a millisecond.
   if (request.Icon) SetIcon(window.Window, *request.Icon);
-  const TWindowId id = next_id_++;
-  windows_[id] = std::move(window);
-  return id;
 }
 
 void TSdlBackend::CloseWindow(TWindowId id) {
