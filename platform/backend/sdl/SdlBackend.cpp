@@ -296,9 +296,8 @@ void TSdlBackend::PrepareWindow(const TWindowSpec& request) {
 }
 
 TWindowId TSdlBackend::OpenWindow(const TWindowSpec& request) {
-  const std::string preparedCaption = prepared_.Request().Caption;
   TWindowId id = prepared_.TakeFor(request, [this](TWindowId window) { CloseWindow(window); });
-  if (id != 0 && request.Caption != preparedCaption) SetCaption(id, request.Caption);
+  if (id != 0 && request.Caption != prepared_.Request().Caption) SetCaption(id, request.Caption);
   if (id == 0) id = CreateHidden(request);
   Show(Find(id), request);
   return id;

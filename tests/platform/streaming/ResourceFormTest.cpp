@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "Probe.h"
@@ -73,7 +74,8 @@ TEST(ResourceForm, TheRootAloneGivesTheFormsOwnSettingsAndNothingItOwns) {
 }
 
 TEST(ResourceForm, TheRootAloneRefusesWhatAWholeReadRefuses) {
-  std::vector<std::uint8_t> bytes(FindResource("SAMPLEFORM").begin(), FindResource("SAMPLEFORM").end());
+  const std::span<const std::uint8_t> sample = FindResource("SAMPLEFORM");
+  std::vector<std::uint8_t> bytes(sample.begin(), sample.end());
   bytes[0] = 'X';
   TForm form(nullptr);
   EXPECT_THROW(ReadComponentRoot(bytes, form), EReadError);
