@@ -153,6 +153,9 @@ int TALScrollingText::TextTop(TTextLayout layout, int height, int textHeight) {
 }
 
 void TALScrollingText::BuildBitmaps() {
+  // A layout sets the text, the colours and each part of the font one by one; building the
+  // images for each would draw the text as often, so they are built once, when it is read.
+  if (IsLoading()) return;
   BuildTextBitmap();
   BuildFadeBitmap();
   FBufferBitmap->SetSize(Width(), Height());

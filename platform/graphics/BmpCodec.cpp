@@ -83,21 +83,32 @@ struct TChannel {
   std::uint32_t Mask = 0;
   int Shift = 0;
   int Width = 0;
+  // The byte each value of a component narrower than 8 bits expands to, worked out once
+  // rather than for every pixel.
+  std::array<std::uint8_t, 256> Expanded{};
 
   static TChannel FromMask(std::uint32_t mask) {
     if (mask == 0) return {};
-    return {mask, std::countr_zero(mask), std::popcount(mask)};
+    TChannel channel{mask, std::countr_zero(mask), std::popcount(mask)};
+    if (channel.Width < 8)
+      for (std::uint32_t c = 0; c < (1u << channel.Width); ++c) channel.Expanded[c] = channel.Repeated(c);
+    return channel;
   }
 
-  // Repeats the component's bits below itself, so that a full component is 255
-  // and a 5-bit c becomes (c << 3) | (c >> 2), whose top five bits give c back.
   std::uint32_t Expand(std::uint32_t pixel) const {
     if (Width == 0) return 0;
     const std::uint32_t c = (pixel & Mask) >> Shift;
     if (Width >= 8) return c >> (Width - 8);
+    return Expanded[c];
+  }
+
+ private:
+  // Repeats the component's bits below itself, so that a full component is 255
+  // and a 5-bit c becomes (c << 3) | (c >> 2), whose top five bits give c back.
+  std::uint8_t Repeated(std::uint32_t c) const {
     std::uint32_t result = 0;
     for (int pos = 8 - Width; pos > -Width; pos -= Width) result |= pos >= 0 ? c << pos : c >> -pos;
-    return result & 0xFF;
+    return static_cast<std::uint8_t>(result & 0xFF);
   }
 };
 
