@@ -32,7 +32,8 @@ void TTableBuild::Build(int starterProcessor) {
     font.SetStyle(fsBold);
     engine.ResolvedFile(font);
     table_ = std::make_unique<TFormDrawPoker>(nullptr);
-    table_->Surface();  // its pixels are allocated here rather than before the first paint
+    // Its megabyte of pixels is left to the first paint, once the window is shown: touched
+    // here, beside SDL's start, the pages slowed that start by more than they cost the frame.
   } catch (...) {
     error_ = std::current_exception();
   }
