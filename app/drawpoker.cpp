@@ -19,6 +19,7 @@
 #include "app/Settings.h"
 #include "app/SoundBoard.h"
 #include "app/SoundCues.h"
+#include "app/StartEnvironment.h"
 #include "app/TableBuild.h"
 #include "app/TableSpeech.h"
 #include "app/TableWindow.h"
@@ -55,10 +56,6 @@ void PrepareTableWindow(TBackend& backend, int scale) {
   } catch (const Exception&) {
   }
 }
-
-// The table takes keys but never text, so Xlib's compose table (parsed when SDL
-// opens the input method) only delays the window; a player's own stays in force.
-void SkipComposeTable() { setenv("XCOMPOSEFILE", "/dev/null", 0); }
 
 // The SDL the program runs with, which may be newer than the one it was built with.
 std::string SdlVersion() {
@@ -111,6 +108,7 @@ int main(int argc, char** argv) {
   if (line.Stats || line.Export) return RunHistoryCommands(line);
   if (line.Seed) FixRandomSeed(line.Seed);
   SkipComposeTable();
+  SkipBusLaunch();
 
   // The command line's choices hold for this run only; the settings file keeps the player's own.
   TSettings settings = TSettings::LoadForUser(std::cerr);

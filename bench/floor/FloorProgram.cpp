@@ -6,6 +6,8 @@
 #include <cstddef>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
+#include <system_error>
 #include <string_view>
 
 namespace {
@@ -29,12 +31,22 @@ void DrawStrip(SDL_Surface* surface, int step) {
   }
 }
 
+// The game's rule, written out again so that this program needs nothing but SDL.
+void SkipBusLaunch() {
+  if (std::getenv("DBUS_SESSION_BUS_ADDRESS")) return;
+  const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+  std::error_code error;
+  if (runtime && *runtime && std::filesystem::exists(std::filesystem::path(runtime) / "bus", error)) return;
+  setenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/dev/null", 0);
+}
+
 }  // namespace
 
 int main() {
-  // As the game does: no compose table (it takes no text), no compositor bypass, and the window
-  // surface without GL behind it.
+  // As the game does: no compose table (it takes no text), no session bus started for it when
+  // there is none, no compositor bypass, and the window surface without GL behind it.
   setenv("XCOMPOSEFILE", "/dev/null", 0);
+  SkipBusLaunch();
   SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
     std::fprintf(stderr, "floor_program: %s\n", SDL_GetError());

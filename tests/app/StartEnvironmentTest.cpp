@@ -1,0 +1,80 @@
+// StartEnvironmentTest.cpp: the compose table and the session bus set aside before the display
+// opens, and what the player set kept.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <string>
+
+#include "app/StartEnvironment.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::optional<std::string> Env(const char* name) {
+  const char* value = std::getenv(name);
+  return value ? std::optional<std::string>(value) : std::nullopt;
+}
+
+void SetEnv(const char* name, const std::optional<std::string>& value) {
+  if (value)
+    setenv(name, value->c_str(), 1);
+  else
+    unsetenv(name);
+}
+
+// Each case starts from the variables it names and leaves the test's own environment as it was.
+class StartEnvironment : public ::testing::Test {
+ protected:
+  void TearDown() override {
+    for (const auto& [name, value] : saved_) SetEnv(name, value);
+  }
+
+  std::pair<const char*, std::optional<std::string>> saved_[3] = {
+      {"DBUS_SESSION_BUS_ADDRESS", Env("DBUS_SESSION_BUS_ADDRESS")},
+      {"XDG_RUNTIME_DIR", Env("XDG_RUNTIME_DIR")},
+      {"XCOMPOSEFILE", Env("XCOMPOSEFILE")},
+  };
+};
+
+TEST_F(StartEnvironment, NoBusIsStartedButOneThePlayerHasIsKept) {
+  const fs::path withBus = fs::path(::testing::TempDir()) / "runtime-with-bus";
+  const fs::path withoutBus = fs::path(::testing::TempDir()) / "runtime-without-bus";
+  fs::create_directories(withBus);
+  fs::create_directories(withoutBus);
+  std::ofstream(withBus / "bus").put('\n');  // stands in for the bus's socket
+  struct TCase {
+    std::optional<std::string> address;
+    std::optional<std::string> runtime;
+    std::optional<std::string> expected;
+  };
+  const TCase cases[] = {
+      {"unix:path=/run/user/1000/bus", withoutBus.string(), "unix:path=/run/user/1000/bus"},
+      {"", withoutBus.string(), ""},  // named, if empty: libdbus's to judge
+      {std::nullopt, withBus.string(), std::nullopt},
+      {std::nullopt, withoutBus.string(), kNoBusAddress},
+      {std::nullopt, std::nullopt, kNoBusAddress},
+      {std::nullopt, "", kNoBusAddress},
+  };
+  for (const TCase& c : cases) {
+    SetEnv("DBUS_SESSION_BUS_ADDRESS", c.address);
+    SetEnv("XDG_RUNTIME_DIR", c.runtime);
+    SkipBusLaunch();
+    EXPECT_EQ(Env("DBUS_SESSION_BUS_ADDRESS"), c.expected)
+        << "address " << c.address.value_or("(none)") << ", runtime " << c.runtime.value_or("(none)");
+  }
+}
+
+TEST_F(StartEnvironment, TheComposeTableIsSkippedUnlessThePlayerNamedOne) {
+  SetEnv("XCOMPOSEFILE", std::nullopt);
+  SkipComposeTable();
+  EXPECT_EQ(Env("XCOMPOSEFILE"), "/dev/null");
+  SetEnv("XCOMPOSEFILE", "/home/player/.XCompose");
+  SkipComposeTable();
+  EXPECT_EQ(Env("XCOMPOSEFILE"), "/home/player/.XCompose");
+}
+
+}  // namespace
