@@ -33,11 +33,12 @@ void DrawStrip(SDL_Surface* surface, int step) {
 
 // The game's rule, written out again so that this program needs nothing but SDL.
 void SkipBusLaunch() {
-  if (std::getenv("DBUS_SESSION_BUS_ADDRESS")) return;
+  const char* named = std::getenv("DBUS_SESSION_BUS_ADDRESS");
+  if (named && *named) return;
   const char* runtime = std::getenv("XDG_RUNTIME_DIR");
   std::error_code error;
   if (runtime && *runtime && std::filesystem::exists(std::filesystem::path(runtime) / "bus", error)) return;
-  setenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/dev/null", 0);
+  setenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/dev/null", 1);
 }
 
 }  // namespace

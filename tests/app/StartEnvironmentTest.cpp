@@ -53,7 +53,7 @@ TEST_F(StartEnvironment, NoBusIsStartedButOneThePlayerHasIsKept) {
   };
   const TCase cases[] = {
       {"unix:path=/run/user/1000/bus", withoutBus.string(), "unix:path=/run/user/1000/bus"},
-      {"", withoutBus.string(), ""},  // named, if empty: libdbus's to judge
+      {"", withoutBus.string(), kNoBusAddress},  // empty: libdbus takes it for none
       {std::nullopt, withBus.string(), std::nullopt},
       {std::nullopt, withoutBus.string(), kNoBusAddress},
       {std::nullopt, std::nullopt, kNoBusAddress},
