@@ -5,10 +5,9 @@
 
 #include <cstddef>
 #include <cstdio>
-#include <cstdlib>
-#include <filesystem>
-#include <system_error>
 #include <string_view>
+
+#include "app/StartEnvironment.h"
 
 namespace {
 
@@ -31,22 +30,12 @@ void DrawStrip(SDL_Surface* surface, int step) {
   }
 }
 
-// The game's rule, written out again so that this program needs nothing but SDL.
-void SkipBusLaunch() {
-  const char* named = std::getenv("DBUS_SESSION_BUS_ADDRESS");
-  if (named && *named) return;
-  const char* runtime = std::getenv("XDG_RUNTIME_DIR");
-  std::error_code error;
-  if (runtime && *runtime && std::filesystem::exists(std::filesystem::path(runtime) / "bus", error)) return;
-  setenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/dev/null", 1);
-}
-
 }  // namespace
 
 int main() {
   // As the game does: no compose table (it takes no text), no session bus started for it when
   // there is none, no compositor bypass, and the window surface without GL behind it.
-  setenv("XCOMPOSEFILE", "/dev/null", 0);
+  SkipComposeTable();
   SkipBusLaunch();
   SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
