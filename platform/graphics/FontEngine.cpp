@@ -192,34 +192,34 @@ std::optional<TResolvedFace> TFontEngine::Impl::InstalledFace(const TFont& font)
 TResolvedFace TFontEngine::Impl::Match(const TFont& font) {
   if (std::optional<TResolvedFace> installed = InstalledFace(font)) return std::move(*installed);
   FcConfig* config = Configuration();
-  FcPattern* pattern = Fontconfig().FcPatternCreate();
+  const TFontconfigLibrary& fc = Fontconfig();
+  FcPattern* pattern = fc.FcPatternCreate();
   for (const std::string& family : CandidateFamilies(font.Name()))
-    Fontconfig().FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(family.c_str()));
-  Fontconfig().FcPatternAddInteger(pattern, FC_WEIGHT, (font.Style() & fsBold) ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
-  Fontconfig().FcPatternAddInteger(pattern, FC_SLANT, (font.Style() & fsItalic) ? FC_SLANT_ITALIC : FC_SLANT_ROMAN);
-  Fontconfig().FcPatternAddBool(pattern, FC_SCALABLE, FcTrue);
-  Fontconfig().FcConfigSubstitute(config, pattern, FcMatchPattern);
-  Fontconfig().FcDefaultSubstitute(pattern);
+    fc.FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(family.c_str()));
+  fc.FcPatternAddInteger(pattern, FC_WEIGHT, (font.Style() & fsBold) ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
+  fc.FcPatternAddInteger(pattern, FC_SLANT, (font.Style() & fsItalic) ? FC_SLANT_ITALIC : FC_SLANT_ROMAN);
+  fc.FcPatternAddBool(pattern, FC_SCALABLE, FcTrue);
+  fc.FcConfigSubstitute(config, pattern, FcMatchPattern);
+  fc.FcDefaultSubstitute(pattern);
   FcResult result = FcResultNoMatch;
-  FcPattern* match = Fontconfig().FcFontMatch(config, pattern, &result);
-  Fontconfig().FcPatternDestroy(pattern);
+  FcPattern* match = fc.FcFontMatch(config, pattern, &result);
+  fc.FcPatternDestroy(pattern);
 
   TResolvedFace face;
   FcChar8* file = nullptr;
-  if (match != nullptr && Fontconfig().FcPatternGetString(match, FC_FILE, 0, &file) == FcResultMatch &&
-      file != nullptr) {
+  if (match != nullptr && fc.FcPatternGetString(match, FC_FILE, 0, &file) == FcResultMatch && file != nullptr) {
     face.File = reinterpret_cast<const char*>(file);
-    Fontconfig().FcPatternGetInteger(match, FC_INDEX, 0, &face.Index);
+    fc.FcPatternGetInteger(match, FC_INDEX, 0, &face.Index);
     FcBool embolden = FcFalse;
-    if (Fontconfig().FcPatternGetBool(match, FC_EMBOLDEN, 0, &embolden) == FcResultMatch) face.Embolden = embolden;
+    if (fc.FcPatternGetBool(match, FC_EMBOLDEN, 0, &embolden) == FcResultMatch) face.Embolden = embolden;
     FcMatrix* matrix = nullptr;
-    if (Fontconfig().FcPatternGetMatrix(match, FC_MATRIX, 0, &matrix) == FcResultMatch && matrix != nullptr) {
+    if (fc.FcPatternGetMatrix(match, FC_MATRIX, 0, &matrix) == FcResultMatch && matrix != nullptr) {
       face.HasMatrix = true;
       face.Matrix = {static_cast<FT_Fixed>(matrix->xx * 0x10000), static_cast<FT_Fixed>(matrix->xy * 0x10000),
                      static_cast<FT_Fixed>(matrix->yx * 0x10000), static_cast<FT_Fixed>(matrix->yy * 0x10000)};
     }
   }
-  if (match != nullptr) Fontconfig().FcPatternDestroy(match);
+  if (match != nullptr) fc.FcPatternDestroy(match);
   if (face.File.empty()) throw EFontError("No font found for the family \"" + font.Name() + "\"");
   return face;
 }
@@ -238,26 +238,26 @@ TSizedFace& TFontEngine::Impl::Sized(const TFont& font) {
   auto it = Faces.find(key);
   if (it != Faces.end()) return it->second;
 
+  const TFreeTypeLibrary& ft = FreeType();
   std::unique_ptr<TMappedFontFile>& file = Files[resolved.File];
   if (!file) file = std::make_unique<TMappedFontFile>(resolved.File);
   FT_Face face = nullptr;
-  if (!file->Mapped() ||
-      FreeType().FT_New_Memory_Face(Library, file->Bytes(), file->Size(), resolved.Index, &face) != 0)
+  if (!file->Mapped() || ft.FT_New_Memory_Face(Library, file->Bytes(), file->Size(), resolved.Index, &face) != 0)
     throw EFontError("The font file for the family \"" + font.Name() + "\" could not be read");
-  FreeType().FT_Select_Charmap(face, FT_ENCODING_UNICODE);
+  ft.FT_Select_Charmap(face, FT_ENCODING_UNICODE);
   const int unitsPerEm = face->units_per_EM > 0 ? face->units_per_EM : 2048;
   const int cellUnits = std::max(1, face->ascender - face->descender);
   int pixels = kDefaultPixelSize;
   if (font.Height() < 0) pixels = -font.Height();
   if (font.Height() > 0) pixels = RoundedScale(font.Height(), unitsPerEm, cellUnits);
   pixels = std::clamp(pixels, 1, kMaxPixelSize);
-  if (FreeType().FT_Set_Pixel_Sizes(face, 0, static_cast<FT_UInt>(pixels)) != 0) {
-    FreeType().FT_Done_Face(face);
+  if (ft.FT_Set_Pixel_Sizes(face, 0, static_cast<FT_UInt>(pixels)) != 0) {
+    ft.FT_Done_Face(face);
     throw EFontError("The font for the family \"" + font.Name() + "\" has no usable size");
   }
   if (resolved.HasMatrix) {
     FT_Matrix matrix = resolved.Matrix;
-    FreeType().FT_Set_Transform(face, &matrix, nullptr);
+    ft.FT_Set_Transform(face, &matrix, nullptr);
   }
   TSizedFace sized;
   sized.Face = face;
@@ -268,7 +268,8 @@ TSizedFace& TFontEngine::Impl::Sized(const TFont& font) {
 }
 
 const TGlyph& TFontEngine::Impl::Glyph(TSizedFace& sized, char32_t cp, bool mono) const {
-  const FT_UInt index = FreeType().FT_Get_Char_Index(sized.Face, cp);
+  const TFreeTypeLibrary& ft = FreeType();
+  const FT_UInt index = ft.FT_Get_Char_Index(sized.Face, cp);
   const std::uint64_t key = (static_cast<std::uint64_t>(index) << 1) | (mono ? 1u : 0u);
   auto it = sized.Glyphs.find(key);
   if (it != sized.Glyphs.end()) return it->second;
@@ -279,11 +280,11 @@ const TGlyph& TFontEngine::Impl::Glyph(TSizedFace& sized, char32_t cp, bool mono
   // rasteriser differs. (Full hinting for monochrome breaks some glyphs of the
   // Liberation faces at small sizes, e.g. the right side of a 13-pixel "0".)
   const FT_Int32 flags = FT_LOAD_NO_BITMAP | FT_LOAD_TARGET_LIGHT;
-  if (FreeType().FT_Load_Glyph(sized.Face, index, flags) == 0) {
+  if (ft.FT_Load_Glyph(sized.Face, index, flags) == 0) {
     FT_GlyphSlot slot = sized.Face->glyph;
-    if (sized.Embolden) FreeType().FT_GlyphSlot_Embolden(slot);
+    if (sized.Embolden) ft.FT_GlyphSlot_Embolden(slot);
     glyph.Advance = static_cast<int>((slot->advance.x + 32) >> 6);
-    if (FreeType().FT_Render_Glyph(slot, mono ? FT_RENDER_MODE_MONO : FT_RENDER_MODE_NORMAL) == 0) {
+    if (ft.FT_Render_Glyph(slot, mono ? FT_RENDER_MODE_MONO : FT_RENDER_MODE_NORMAL) == 0) {
       const FT_Bitmap& bitmap = slot->bitmap;
       glyph.Left = slot->bitmap_left;
       glyph.Top = slot->bitmap_top;

@@ -290,9 +290,8 @@ int TSdlBackend::StartScale(const TWindowSpec& request) {
 }
 
 void TSdlBackend::PrepareWindow(const TWindowSpec& request) {
-  TWindowSpec bare = request;
-  bare.Icon = nullptr;  // it comes with the request that takes the window
-  prepared_.Hold(CreateHidden(bare), bare);
+  // The icon comes with the request that takes the window, when it is shown.
+  prepared_.Hold(CreateHidden(request), request);
 }
 
 TWindowId TSdlBackend::OpenWindow(const TWindowSpec& request) {
