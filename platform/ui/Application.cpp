@@ -216,9 +216,9 @@ void TApplication::Dispatch(const TInputEvent& event) {
   }
   if (MenuBarTakes(form, event)) return;
   switch (event.Kind) {
-    case TInputKind::MouseDown: form.MouseDown(event.Button, event.Shift, event.X, event.Y); break;
-    case TInputKind::MouseMove: form.MouseMove(event.Shift, event.X, event.Y); break;
-    case TInputKind::MouseUp: form.MouseUp(event.Button, event.Shift, event.X, event.Y); break;
+    case TInputKind::MouseDown: form.MouseDown(event.Button, event.Shift, event.X, event.Y, event.Device); break;
+    case TInputKind::MouseMove: form.MouseMove(event.Shift, event.X, event.Y, event.Device); break;
+    case TInputKind::MouseUp: form.MouseUp(event.Button, event.Shift, event.X, event.Y, event.Device); break;
     case TInputKind::KeyDown: form.KeyDown(event.Key, event.Shift); break;
     case TInputKind::KeyUp: form.KeyUp(event.Key, event.Shift); break;
     case TInputKind::Close: form.Close(); break;

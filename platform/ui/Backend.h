@@ -55,6 +55,10 @@ struct TInputEvent {
   int Y = 0;
   TKey Key = 0;
   int WheelSteps = 0;  // Wheel: notches turned away from the user (up), negative towards
+  // A mouse event's pixel of the client area as shown at the window's scale (the client point
+  // (X, Y) is the one it shows), for the controls that decide at the pixel the player pointed
+  // at; nothing when the input came in client coordinates alone.
+  std::optional<TPoint> Device = std::nullopt;
 };
 
 class TBackend {

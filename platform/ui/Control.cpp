@@ -1,6 +1,8 @@
 // Control.cpp: TControl: bounds, visibility, parent, font and the base mouse rules.
 #include "platform/ui/Control.h"
 
+#include <utility>
+
 #include "platform/graphics/Bitmap.h"
 #include "platform/ui/Form.h"
 
@@ -127,9 +129,39 @@ void TControl::FontObjectChanged() {
 
 void TControl::FontChanged() { Invalidate(); }
 
-void TControl::HandleMouseDown(TMouseButton button, TShiftState shift, int x, int y) {
+namespace {
+
+// Holds a mouse event's device pixel for as long as the event is handled, also when a handler
+// raises; a handler's nested loop that brings this control another event restores it after.
+class TEventDeviceScope {
+ public:
+  TEventDeviceScope(std::optional<TPoint>& slot, std::optional<TPoint> device)
+      : slot_(slot), outer_(std::exchange(slot, device)) {}
+  ~TEventDeviceScope() { slot_ = outer_; }
+  TEventDeviceScope(const TEventDeviceScope&) = delete;
+  TEventDeviceScope& operator=(const TEventDeviceScope&) = delete;
+
+ private:
+  std::optional<TPoint>& slot_;
+  std::optional<TPoint> outer_;
+};
+
+}  // namespace
+
+bool TControl::HitTestDevice(int x, int y, TScale scale) const {
+  return HitTest(scale.Form(scale.Device(left_) + x) - left_, scale.Form(scale.Device(top_) + y) - top_);
+}
+
+bool TControl::PointerOn(int x, int y) const {
+  if (event_device_ && parent_ && !parent_->Scale().IsOne())
+    return HitTestDevice(event_device_->X, event_device_->Y, parent_->Scale());
+  return HitTest(x, y);
+}
+
+void TControl::HandleMouseDown(TMouseButton button, TShiftState shift, int x, int y, std::optional<TPoint> device) {
   if (!enabled_) return;
-  if (button == mbLeft && HitTest(x, y)) {
+  const TEventDeviceScope scope(event_device_, device);
+  if (button == mbLeft && PointerOn(x, y)) {
     // The second press of a double click counts as a click on release too,
     // so quick repeated clicks each act.
     clicked_ = true;
@@ -138,12 +170,16 @@ void TControl::HandleMouseDown(TMouseButton button, TShiftState shift, int x, in
   MouseDown(button, shift, x, y);
 }
 
-void TControl::HandleMouseMove(TShiftState shift, int x, int y) { MouseMove(shift, x, y); }
+void TControl::HandleMouseMove(TShiftState shift, int x, int y, std::optional<TPoint> device) {
+  const TEventDeviceScope scope(event_device_, device);
+  MouseMove(shift, x, y);
+}
 
-void TControl::HandleMouseUp(TMouseButton button, TShiftState shift, int x, int y) {
+void TControl::HandleMouseUp(TMouseButton button, TShiftState shift, int x, int y, std::optional<TPoint> device) {
+  const TEventDeviceScope scope(event_device_, device);
   if (button == mbLeft && clicked_) {
     clicked_ = false;
-    const bool clicked = HitTest(x, y);
+    const bool clicked = PointerOn(x, y);
     if (clicked) Click();
     PressEnded(clicked);
   }

@@ -1,8 +1,10 @@
 // Control.h: TControl, a component with a place on a form, visibility, font and mouse handling.
 #pragma once
 
+#include <optional>
 #include <string>
 
+#include "platform/core/Scale.h"
 #include "platform/graphics/Color.h"
 #include "platform/graphics/Font.h"
 #include "platform/graphics/Types.h"
@@ -81,14 +83,21 @@ class TControl : public TComponent {
   // Whether a point (control coordinates) is on the control, where presses
   // count: the whole rectangle; a control of another shape narrows it.
   virtual bool HitTest(int x, int y) const { return ClientRect().Contains(x, y); }
+  // The same question on a form drawn at a zoom step, asked of the device pixel (x, y) of the
+  // control's box at that step (its top left at scale.Device(Left()), scale.Device(Top())).
+  // The base asks HitTest of the control pixel that device pixel shows, which is right for a
+  // rectangle; a control whose shape is drawn at the device's pixels decides at them instead.
+  virtual bool HitTestDevice(int x, int y, TScale scale) const;
 
   // Mouse input in control coordinates, delivered by the parent form. They
   // keep the base click rules (a left press and release on the control, as
   // HitTest says, is a click; a double click also calls DblClick) and call the
-  // virtual handlers. A disabled control takes no press.
-  void HandleMouseDown(TMouseButton button, TShiftState shift, int x, int y);
-  void HandleMouseMove(TShiftState shift, int x, int y);
-  void HandleMouseUp(TMouseButton button, TShiftState shift, int x, int y);
+  // virtual handlers. A disabled control takes no press. `device`, when the
+  // form is drawn at a zoom step and knows it, is the device pixel of the
+  // control's box the pointer is on; the decisions are then HitTestDevice's.
+  void HandleMouseDown(TMouseButton button, TShiftState shift, int x, int y, std::optional<TPoint> device = {});
+  void HandleMouseMove(TShiftState shift, int x, int y, std::optional<TPoint> device = {});
+  void HandleMouseUp(TMouseButton button, TShiftState shift, int x, int y, std::optional<TPoint> device = {});
   // Ends a left press that is being followed without a click (PressEnded with
   // false), for when its release will never reach the control: hiding,
   // disabling or taking the control off its form does this, and so does the
@@ -116,6 +125,10 @@ class TControl : public TComponent {
   virtual void PressEnded(bool /*clicked*/) {}
   // A left press on the control is being followed until its release.
   bool Pressing() const { return clicked_; }
+  // Whether the pointer of the mouse event being handled, at (x, y) in control coordinates,
+  // is on the control: HitTestDevice's answer for the device pixel the event came with, or
+  // HitTest's. The mouse handlers ask this rather than HitTest.
+  bool PointerOn(int x, int y) const;
   // The font-changed notification; the base invalidates the control.
   virtual void FontChanged();
   // Called after the parent changed (attach and detach).
@@ -135,6 +148,8 @@ class TControl : public TComponent {
   bool visible_ = true;
   bool enabled_ = true;
   bool clicked_ = false;  // a left press inside the control is being followed
+  // While a mouse event is handled: the device pixel of the control's box it came with, if any.
+  std::optional<TPoint> event_device_;
   bool show_hint_ = false;
   bool parent_show_hint_ = true;
   bool parent_font_ = true;

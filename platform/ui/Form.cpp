@@ -181,29 +181,40 @@ TControl* TForm::MouseTarget(int x, int y) const {
   return target;
 }
 
-void TForm::MouseDown(TMouseButton button, TShiftState shift, int x, int y) {
+std::optional<TPoint> TForm::ControlDevicePoint(const TControl& control, int x, int y,
+                                                std::optional<TPoint> device) const {
+  if (!device || scale_.IsOne()) return std::nullopt;
+  if (scale_.Form(device->X) != x || scale_.Form(device->Y) != y) return std::nullopt;
+  return TPoint{device->X - scale_.Device(control.Left()), device->Y - scale_.Device(control.Top())};
+}
+
+void TForm::MouseDown(TMouseButton button, TShiftState shift, int x, int y, std::optional<TPoint> device) {
   pointer_ = {x, y};
   if (!capture_) capture_ = ControlAtPos(x, y);
   buttons_down_ |= ButtonBit(button);
   if (TControl* target = MouseTarget(x, y))
-    target->HandleMouseDown(button, shift, x - target->Left(), y - target->Top());
+    target->HandleMouseDown(button, shift, x - target->Left(), y - target->Top(),
+                            ControlDevicePoint(*target, x, y, device));
   UpdateHoverCursor();
 }
 
-void TForm::MouseMove(TShiftState shift, int x, int y) {
+void TForm::MouseMove(TShiftState shift, int x, int y, std::optional<TPoint> device) {
   pointer_ = {x, y};
-  if (TControl* target = MouseTarget(x, y)) target->HandleMouseMove(shift, x - target->Left(), y - target->Top());
+  if (TControl* target = MouseTarget(x, y))
+    target->HandleMouseMove(shift, x - target->Left(), y - target->Top(), ControlDevicePoint(*target, x, y, device));
   UpdateHoverCursor();
 }
 
-void TForm::MouseUp(TMouseButton button, TShiftState shift, int x, int y) {
+void TForm::MouseUp(TMouseButton button, TShiftState shift, int x, int y, std::optional<TPoint> device) {
   pointer_ = {x, y};
   TControl* target = MouseTarget(x, y);
   buttons_down_ &= static_cast<TShiftState>(~ButtonBit(button));
   // The capture ends before the handlers run, so a handler that opens a modal
   // window leaves nothing captured behind.
   if (buttons_down_ == 0) capture_ = nullptr;
-  if (target) target->HandleMouseUp(button, shift, x - target->Left(), y - target->Top());
+  if (target)
+    target->HandleMouseUp(button, shift, x - target->Left(), y - target->Top(),
+                          ControlDevicePoint(*target, x, y, device));
   UpdateHoverCursor();
 }
 

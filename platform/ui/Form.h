@@ -5,6 +5,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -101,9 +102,12 @@ class TForm : public TComponent {
 
   // Input in client coordinates. A press goes to the topmost visible, enabled
   // control under the pointer, which keeps the mouse until every button is up.
-  void MouseDown(TMouseButton button, TShiftState shift, int x, int y);
-  void MouseMove(TShiftState shift, int x, int y);
-  void MouseUp(TMouseButton button, TShiftState shift, int x, int y);
+  // At a zoom step `device` may name the surface's device pixel the pointer is
+  // on (one that shows the client point (x, y)); the control then decides at
+  // that pixel whether the pointer is on it.
+  void MouseDown(TMouseButton button, TShiftState shift, int x, int y, std::optional<TPoint> device = {});
+  void MouseMove(TShiftState shift, int x, int y, std::optional<TPoint> device = {});
+  void MouseUp(TMouseButton button, TShiftState shift, int x, int y, std::optional<TPoint> device = {});
   // Keys go to OnKeyDown and OnKeyUp first; a handler that sets the key to 0
   // keeps it from the key bindings.
   void KeyDown(TKey key, TShiftState shift);
@@ -155,6 +159,9 @@ class TForm : public TComponent {
   // The control that gets a mouse event at (x, y): the captured one, else the
   // one under the pointer; nullptr when that one may take no input.
   TControl* MouseTarget(int x, int y) const;
+  // The device pixel of an event at client point (x, y) in the control's box: only at a zoom
+  // step, and only when it shows that client point (else the client point alone counts).
+  std::optional<TPoint> ControlDevicePoint(const TControl& control, int x, int y, std::optional<TPoint> device) const;
   TControl* BoundControl(TKey key) const;
   void PressBoundControl(TKey key);
   void ReleaseBoundControl(TKey key);

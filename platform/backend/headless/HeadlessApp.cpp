@@ -1,6 +1,7 @@
 // HeadlessApp.cpp: THeadlessApp: input steps, the loop pumped after each, and scripted message boxes.
 #include "platform/backend/headless/HeadlessApp.h"
 
+#include "platform/backend/scale/WindowScale.h"
 #include "platform/core/SysUtils.h"
 #include "platform/ui/MessageForm.h"
 
@@ -93,8 +94,38 @@ void THeadlessApp::Pump() {
   app_->ProcessOnePass(0);
 }
 
+void THeadlessApp::SendPixel(TInputKind kind, TPoint pixel, TMouseButton button, TShiftState shift) {
+  const TWindowId window = MainWindow();
+  const TPoint at = TWindowView{backend_->WindowScale(window)}.ClientPoint(pixel.X, pixel.Y);
+  TInputEvent event = Event(window, kind, at.X, at.Y, button, shift, 0);
+  event.Device = pixel;
+  pointer_ = at;
+  pointer_pixel_ = pixel;
+  Input(event);
+}
+
+void THeadlessApp::MoveToPixel(int x, int y) { SendPixel(TInputKind::MouseMove, {x, y}, mbLeft, buttons_); }
+
+void THeadlessApp::PressPixel(int x, int y, TMouseButton button) {
+  if (pointer_pixel_ != TPoint{x, y}) MoveToPixel(x, y);
+  buttons_ |= ButtonFlag(button);
+  SendPixel(TInputKind::MouseDown, {x, y}, button, buttons_);
+}
+
+void THeadlessApp::ReleasePixel(int x, int y, TMouseButton button) {
+  if (pointer_pixel_ != TPoint{x, y}) MoveToPixel(x, y);
+  buttons_ &= static_cast<TShiftState>(~ButtonFlag(button));
+  SendPixel(TInputKind::MouseUp, {x, y}, button, buttons_);
+}
+
+void THeadlessApp::ClickPixel(int x, int y) {
+  PressPixel(x, y);
+  ReleasePixel(x, y);
+}
+
 void THeadlessApp::MoveTo(int x, int y) {
   pointer_ = {x, y};
+  pointer_pixel_.reset();
   Send(TInputKind::MouseMove, x, y, mbLeft, buttons_);
 }
 

@@ -3,6 +3,7 @@
 
 #include <deque>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -70,6 +71,13 @@ class THeadlessApp {
   void Release(int x, int y, TMouseButton button = mbLeft, TShiftState shift = 0);
   void Click(int x, int y, TShiftState shift = 0);
   void DoubleClick(int x, int y);
+  // The same at a pixel of the main window's picture as it is presented (Surface(): the client
+  // area at the window's scale), as a player points at what the screen shows: the event
+  // carries that pixel beside the client point it shows.
+  void MoveToPixel(int x, int y);
+  void PressPixel(int x, int y, TMouseButton button = mbLeft);
+  void ReleasePixel(int x, int y, TMouseButton button = mbLeft);
+  void ClickPixel(int x, int y);
   void KeyDown(TKey key, TShiftState shift = 0);
   void KeyUp(TKey key, TShiftState shift = 0);
   void Key(TKey key, TShiftState shift = 0);  // down and up
@@ -109,6 +117,8 @@ class THeadlessApp {
 
  private:
   void Send(TInputKind kind, int x, int y, TMouseButton button, TShiftState shift, TKey key = 0);
+  // A mouse event at a pixel of the presented picture.
+  void SendPixel(TInputKind kind, TPoint pixel, TMouseButton button, TShiftState shift);
   void Pump();
   void StartDialogScript(TWindowId dialog);
   TInputEvent Event(TWindowId window, TInputKind kind, int x, int y, TMouseButton button, TShiftState shift,
@@ -119,5 +129,6 @@ class THeadlessApp {
   std::deque<THeadlessDialogScript> scripts_;
   std::vector<TDialogRecord> dialogs_;
   TPoint pointer_{-1, -1};
+  std::optional<TPoint> pointer_pixel_;  // where the pointer went by a pixel, until it goes by a client point
   TShiftState buttons_ = 0;
 };

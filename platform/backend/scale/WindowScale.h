@@ -14,6 +14,9 @@ struct TWindowView {
   // The client pixel under a window pixel; outside the shown area it lies
   // outside the client area too (rounded down, so -1 stays left of 0).
   TPoint ClientPoint(int x, int y) const;
+  // The same window pixel as a pixel of the client area drawn at the scale: the device pixel
+  // that ClientPoint's client pixel is shown with.
+  TPoint DevicePoint(int x, int y) const { return {x - Left, y - Top}; }
   // The window pixels a rectangle of the client area covers.
   TRect WindowRect(const TRect& client) const;
   friend bool operator==(const TWindowView&, const TWindowView&) = default;

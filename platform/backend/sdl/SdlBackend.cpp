@@ -864,12 +864,14 @@ TX11Wake TSdlBackend::Block(int timeoutMs) {
 std::optional<TInputEvent> TSdlBackend::MouseEvent(TInputKind kind, Uint32 windowId, int x, int y, Uint32 buttons) {
   const TWindowId id = IdOf(windowId);
   if (!id) return std::nullopt;
-  const TPoint at = Find(id).View.ClientPoint(x, y);
+  const TWindowView& view = Find(id).View;
+  const TPoint at = view.ClientPoint(x, y);
   TInputEvent input;
   input.Kind = kind;
   input.Window = id;
   input.X = at.X;
   input.Y = at.Y;
+  input.Device = view.DevicePoint(x, y);
   input.Shift = ShiftFromSdlMods(static_cast<Uint16>(SDL_GetModState())) | ShiftFromSdlButtons(buttons);
   return input;
 }

@@ -1,6 +1,8 @@
 // MouseTest.cpp: mouse dispatch and the base click rules, driven with synthetic events.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "tests/platform/ui/TestControls.h"
 
 namespace {
@@ -100,6 +102,98 @@ TEST_F(MouseTest, AFreedControlLosesTheCapture) {
   EXPECT_EQ(form.MouseCapture(), nullptr);
   form.MouseUp(mbLeft, 0, 15, 20);  // nothing to deliver to; must not crash
   EXPECT_TRUE(right->calls.empty());
+}
+
+// ---------------------------------------------------------------------------
+// At a zoom step a mouse event may carry the surface's device pixel beside the client point.
+
+TScale Step(const char* text) { return TScale::Parse(text).value(); }
+
+// A patch that takes presses only on the left half of the device box it is drawn in, and
+// records the device pixels it was asked about: where its shape at the device's pixels and the
+// client pixel under the pointer disagree, the answer shows which one decided.
+class TDevicePatch : public TPatch {
+ public:
+  using TPatch::TPatch;
+  bool HitTestDevice(int x, int y, TScale scale) const override {
+    asked.push_back(TPoint{x, y});
+    const int width = scale.Device(Left() + Width()) - scale.Device(Left());
+    return 2 * x < width && y >= 0;
+  }
+  mutable std::vector<TPoint> asked;
+};
+
+class DeviceMouseTest : public ::testing::Test {
+ protected:
+  void SetUp() override { MakeClean(form, 200, 100, clGreen); }
+  // A press and release at a device pixel of the surface, with the client point it shows.
+  void ClickAt(TPoint device) {
+    const TScale s = form.Scale();
+    form.MouseDown(mbLeft, ssLeft, s.Form(device.X), s.Form(device.Y), device);
+    form.MouseUp(mbLeft, 0, s.Form(device.X), s.Form(device.Y), device);
+  }
+  int Clicks(const TPatch& patch) const {
+    return static_cast<int>(std::count(patch.calls.begin(), patch.calls.end(), "click"));
+  }
+  TForm form{nullptr};
+  // At 1.75 its box is device pixels 22..65 by 15..58 (44 wide: the left half is 0..21).
+  TDevicePatch* shaped = new TDevicePatch(&form, &form, Bounds(13, 9, 25, 25), clRed);
+  TPatch* plain = new TPatch(&form, &form, Bounds(101, 9, 25, 25), clBlue);
+};
+
+TEST_F(DeviceMouseTest, TheControlDecidesAtTheDevicePixelOfItsOwnBox) {
+  form.SetScale(Step("1.75"));
+  ClickAt({22 + 22, 30});  // client x 25, control x 12: inside its rectangle, but right of the half
+  EXPECT_EQ(Clicks(*shaped), 0);
+  ClickAt({22 + 21, 30});
+  EXPECT_EQ(Clicks(*shaped), 1);
+  // Press and release each asked, at the pixel relative to the box's top left.
+  ASSERT_EQ(shaped->asked.size(), 3u);  // the press that missed follows no release
+  EXPECT_EQ(shaped->asked[0], (TPoint{22, 15}));
+  EXPECT_EQ(shaped->asked[1], (TPoint{21, 15}));
+  EXPECT_EQ(shaped->asked[2], (TPoint{21, 15}));
+  // The handlers still see client coordinates.
+  EXPECT_EQ(shaped->calls.back(), "up 12,8 b0");
+}
+
+TEST_F(DeviceMouseTest, WithoutAMatchingDevicePixelTheClientPointDecides) {
+  // At 1 there is nothing finer than the client pixel.
+  form.MouseDown(mbLeft, ssLeft, 30, 20, TPoint{30, 20});
+  form.MouseUp(mbLeft, 0, 30, 20, TPoint{30, 20});
+  // At 1.75 a device pixel that does not show the client point is no pixel of this event.
+  form.SetScale(Step("1.75"));
+  form.MouseDown(mbLeft, ssLeft, 30, 20, TPoint{30, 20});
+  form.MouseUp(mbLeft, 0, 30, 20, TPoint{30, 20});
+  // And an event in client coordinates alone.
+  form.MouseDown(mbLeft, ssLeft, 30, 20);
+  form.MouseUp(mbLeft, 0, 30, 20);
+  EXPECT_TRUE(shaped->asked.empty());
+  EXPECT_EQ(Clicks(*shaped), 3);  // the whole rectangle, as HitTest has it
+}
+
+// A rectangle keeps its rectangle at the device's pixels: a release captured by it clicks on
+// the last device pixel of its box and not on the first one past it, on every side.
+TEST_F(DeviceMouseTest, ARectangleClicksExactlyInsideItsDeviceBox) {
+  for (const char* step : {"1.25", "1.75"}) {
+    SCOPED_TRACE(step);
+    const TScale s = Step(step);
+    form.SetScale(s);
+    const TRect box{s.Device(101), s.Device(9), s.Device(126), s.Device(34)};
+    const TPoint middle{(box.Left + box.Right) / 2, (box.Top + box.Bottom) / 2};
+    struct TCase {
+      TPoint Release;
+      bool Clicks;
+    };
+    for (const TCase& c : {TCase{{box.Right - 1, middle.Y}, true}, TCase{{box.Right, middle.Y}, false},
+                           TCase{{box.Left, middle.Y}, true}, TCase{{box.Left - 1, middle.Y}, false},
+                           TCase{{middle.X, box.Top}, true}, TCase{{middle.X, box.Top - 1}, false},
+                           TCase{{middle.X, box.Bottom - 1}, true}, TCase{{middle.X, box.Bottom}, false}}) {
+      const int before = Clicks(*plain);
+      form.MouseDown(mbLeft, ssLeft, s.Form(middle.X), s.Form(middle.Y), middle);
+      form.MouseUp(mbLeft, 0, s.Form(c.Release.X), s.Form(c.Release.Y), c.Release);
+      EXPECT_EQ(Clicks(*plain) - before, c.Clicks ? 1 : 0) << c.Release.X << "," << c.Release.Y;
+    }
+  }
 }
 
 }  // namespace
