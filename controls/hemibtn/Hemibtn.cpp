@@ -121,6 +121,28 @@ bool THemisphereButton::HitTest(int x, int y) const {
   return dx * dx + dy * dy <= 1;
 }
 
+bool THemisphereButton::HitTestDevice(int x, int y, TScale scale) const {
+  // A button with a glyph is enlarged from its own pictures (see Paint): its face is HitTest's.
+  if (FGlyphValid) return TGraphicControl::HitTestDevice(x, y, scale);
+  const std::vector<THemisphereFaceRow>& rows = FaceRows(scale);
+  if (y < 0 || static_cast<std::size_t>(y) >= rows.size()) return false;
+  const THemisphereFaceRow& row = rows[static_cast<std::size_t>(y)];
+  return x >= row.Left && x < row.Right;
+}
+
+const std::vector<THemisphereFaceRow>& THemisphereButton::FaceRows(TScale scale) const {
+  const TRect box = DeviceBox(scale);
+  if (face_rows_.Scale == scale && face_rows_.Width == box.Width() && face_rows_.Height == box.Height() &&
+      face_rows_.Version == appearance_version_)
+    return face_rows_.Rows;
+  face_rows_.Rows = HemisphereFaceRows(DeviceAppearance(scale, box.Width(), box.Height()));
+  face_rows_.Scale = scale;
+  face_rows_.Width = box.Width();
+  face_rows_.Height = box.Height();
+  face_rows_.Version = appearance_version_;
+  return face_rows_.Rows;
+}
+
 // ---------------------------------------------------------------------------
 // [SECTION] Property writers
 
@@ -299,16 +321,24 @@ void THemisphereButton::Paint() {
   screen.CopyRect(r, background->Canvas(), r);
 }
 
-// The appearance at the scale: the box at its device size, the bevels and the caption's font as
-// much larger as the step makes them.
-const THemisphereButton::TScaledImages& THemisphereButton::ScaledImages(TScale scale, int width, int height) {
-  if (scaled_.Scale == scale && scaled_.Width == width && scaled_.Height == height &&
-      scaled_.Version == appearance_version_)
-    return scaled_;
+TRect THemisphereButton::DeviceBox(TScale scale) const {
+  return {scale.Device(Left()), scale.Device(Top()), scale.Device(Left() + Width()), scale.Device(Top() + Height())};
+}
+
+THemisphereAppearance THemisphereButton::DeviceAppearance(TScale scale, int width, int height) const {
   THemisphereAppearance a = Appearance();
   a.Width = width;
   a.Height = height;
   a.BevelWidth = std::max(1, scale.Device(FBevelWidth));
+  return a;
+}
+
+// The appearance at the scale, with the caption's font as much larger as the step makes it.
+const THemisphereButton::TScaledImages& THemisphereButton::ScaledImages(TScale scale, int width, int height) {
+  if (scaled_.Scale == scale && scaled_.Width == width && scaled_.Height == height &&
+      scaled_.Version == appearance_version_)
+    return scaled_;
+  THemisphereAppearance a = DeviceAppearance(scale, width, height);
   TFont font(FFont);
   font.OnChange = nullptr;
   const int fontHeight = FFont.Height();
@@ -326,8 +356,9 @@ const THemisphereButton::TScaledImages& THemisphereButton::ScaledImages(TScale s
 // surface as it is, and the result is put back pixel for pixel.
 void THemisphereButton::PaintScaled(TCanvas& screen) {
   const TScale scale = screen.Scale();
-  const int width = scale.Device(Left() + Width()) - scale.Device(Left());
-  const int height = scale.Device(Top() + Height()) - scale.Device(Top());
+  const TRect box = DeviceBox(scale);
+  const int width = box.Width();
+  const int height = box.Height();
   if (width < 2 || height < 2) return;
   const TScaledImages& images = ScaledImages(scale, width, height);
   if (images.Mask.Width() != width || images.Mask.Height() != height) return;
@@ -362,7 +393,7 @@ void THemisphereButton::PaintSteps(TBitmap& background, TBitmap& foreground, TBi
 // [SECTION] Presses
 
 void THemisphereButton::MouseDown(TMouseButton button, TShiftState shift, int x, int y) {
-  if (!HitTest(x, y)) return;
+  if (!PointerOn(x, y)) return;
   TGraphicControl::MouseDown(button, shift, x, y);
   if (button != mbLeft) return;
   FDownAtPress = FDown;
@@ -372,7 +403,7 @@ void THemisphereButton::MouseDown(TMouseButton button, TShiftState shift, int x,
 
 void THemisphereButton::MouseMove(TShiftState shift, int x, int y) {
   // SetDown compares first, so only a crossing of the face edge repaints.
-  if (Pressing() && !FDownAtPress) SetDown(HitTest(x, y));
+  if (Pressing() && !FDownAtPress) SetDown(PointerOn(x, y));
   TGraphicControl::MouseMove(shift, x, y);
 }
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "controls/hemibtn/HemisphereImages.h"
 #include "platform/graphics/Bitmap.h"
@@ -75,6 +76,9 @@ class THemisphereButton : public TGraphicControl {
 
   // The point (control coordinates) is on the face inside the bevels, where presses count.
   bool HitTest(int x, int y) const override;
+  // At a zoom step: the device pixel lies on the face as the button is drawn at that step, so
+  // that a press counts on every pixel that shows the face and on no other.
+  bool HitTestDevice(int x, int y, TScale scale) const override;
   // Shows the button down while its key is held.
   void ShowKeyPress(bool held) override { SetDown(held); }
 
@@ -116,6 +120,19 @@ class THemisphereButton : public TGraphicControl {
     TBitmap Mask;
   };
   const TScaledImages& ScaledImages(TScale scale, int width, int height);
+  // The button's box on the device's pixels at a scale, and its appearance synthesised there:
+  // the box at its device size, the bevels as much wider as the step makes them.
+  TRect DeviceBox(TScale scale) const;
+  THemisphereAppearance DeviceAppearance(TScale scale, int width, int height) const;
+  // The face's rows as drawn at a scale, kept until the appearance, the box or the scale change.
+  struct TFaceRows {
+    TScale Scale;
+    int Width = 0;
+    int Height = 0;
+    int Version = -1;
+    std::vector<THemisphereFaceRow> Rows;
+  };
+  const std::vector<THemisphereFaceRow>& FaceRows(TScale scale) const;
   void PaintScaled(TCanvas& screen);
   template <class Fn>
   void ForEachInGroup(Fn fn);
@@ -127,7 +144,8 @@ class THemisphereButton : public TGraphicControl {
   TBitmap FImageIn;
   TBitmap FImageMask;
   TScaledImages scaled_;
-  int appearance_version_ = 0;  // counts the changes of what the pictures are made from
+  mutable TFaceRows face_rows_;  // a cache the hit test fills
+  int appearance_version_ = 0;   // counts the changes of what the pictures are made from
   TBitmap FGlyph;
   int FLastWidth = -1;
   int FLastHeight = -1;

@@ -365,6 +365,12 @@ THemisphereAppearance Drawable(const THemisphereAppearance& a) {
   return drawn;
 }
 
+// How far inside the picture the face disk's box lies: inside both rings, the one ring, or none.
+int FaceDiskInset(const THemisphereAppearance& a) {
+  const int rings = (a.BevelOuter != hbNone ? 1 : 0) + (a.BevelInner != hbNone ? 1 : 0);
+  return rings * a.BevelWidth;
+}
+
 void DrawDisksAndMask(const THemisphereAppearance& a, TWork& work, TBitmap& mask) {
   const int w = a.Width;
   const int h = a.Height;
@@ -522,6 +528,26 @@ void DrawBevelRing(TBitmap& picture, int x1, int y1, int x2, int y2, int width, 
 
 TPoint HemisphereCaptionOrigin(int w, int h, int tw, int th) {
   return {I(RoundHalfEven((w - 2 - tw) * 0.5)), I(RoundHalfEven((h - 2 - th) * 0.5))};
+}
+
+std::vector<THemisphereFaceRow> HemisphereFaceRows(const THemisphereAppearance& appearance) {
+  const THemisphereAppearance a = Drawable(appearance);
+  const int inset = FaceDiskInset(a);
+  const TRect box{inset, inset, a.Width - inset, a.Height - inset};
+  // Bevels of half the button or more leave no face: the box would turn inside out.
+  if (box.Left >= box.Right || box.Top >= box.Bottom) return {};
+  // The face disk drawn by the same primitive, in the same box, as the synthesis draws it.
+  TWorkPicture disk(a.Width, a.Height);
+  FilledEllipse(*disk, box.Left, box.Top, box.Right, box.Bottom);
+  std::vector<THemisphereFaceRow> rows(static_cast<std::size_t>(a.Height));
+  const std::uint32_t black = Value(clBlack);
+  for (int y = 0; y < a.Height; ++y) {
+    const std::span<const std::uint32_t> line(disk->ScanLine(y), static_cast<std::size_t>(a.Width));
+    const auto first = std::find(line.begin(), line.end(), black);
+    const auto last = std::find(line.rbegin(), std::make_reverse_iterator(first), black).base();
+    rows[static_cast<std::size_t>(y)] = {I(first - line.begin()), I(last - line.begin())};
+  }
+  return rows;
 }
 
 int HemisphereWorkPicturesAlive() { return TWorkPicture::Alive(); }

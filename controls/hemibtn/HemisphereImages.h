@@ -3,6 +3,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "platform/graphics/Bitmap.h"
 #include "platform/graphics/Color.h"
@@ -66,6 +67,18 @@ void BuildHemisphereImages(const THemisphereAppearance& appearance, TBitmap& upI
 // (x1, y1)-(x2, y2), lit from the upper left when raised, from the lower right
 // when not. Writes outside the picture are dropped.
 void DrawBevelRing(TBitmap& picture, int x1, int y1, int x2, int y2, int width, bool raised);
+
+// One row of the face proper: the columns [Left, Right) of the picture; none when they meet.
+struct THemisphereFaceRow {
+  int Left = 0;
+  int Right = 0;
+  friend bool operator==(const THemisphereFaceRow&, const THemisphereFaceRow&) = default;
+};
+
+// The face inside the bevel rings, row by row (one per row of the picture), exactly as the
+// synthesis draws its face disk for the appearance's size and bevels: where a press counts on
+// a button drawn at these pixels. No rows at all when the bevels leave no face.
+std::vector<THemisphereFaceRow> HemisphereFaceRows(const THemisphereAppearance& appearance);
 
 // Where a caption of tw x th pixels starts on a button of w x h: centred on
 // the face, halves going to the even neighbour.

@@ -17,6 +17,8 @@
 #include <map>
 #include <memory>
 #include <stdexcept>
+#include <string>
+#include <vector>
 
 #include "platform/core/Numeric.h"
 #include "platform/graphics/Canvas.h"
@@ -387,6 +389,47 @@ TEST(HemisphereGeometry, BothBevelsMakeTwoRingsAroundASmallerFace) {
       const TColor c = img->Up.GetPixel(x, y);
       ASSERT_EQ(IsBlack(*face, x, y), GetRValue(c) == 0 && GetBValue(c) > 0) << x << "," << y;
     }
+}
+
+// The face rows a press is decided by are the face disk the synthesis draws, pixel for pixel,
+// for the bevels of every kind and the device sizes of the table's buttons.
+TEST(HemisphereGeometry, FaceRowsAreTheSynthesisedFaceDisk) {
+  struct TCase {
+    int W, H, BevelWidth;
+    THemisphereBevel Outer, Inner;
+  };
+  for (const TCase& c :
+       {TCase{58, 56, 2, hbLowered, hbNone}, TCase{73, 70, 2, hbLowered, hbNone}, TCase{101, 98, 3, hbLowered, hbNone},
+        TCase{38, 37, 2, hbRaised, hbRaised}, TCase{53, 52, 3, hbNone, hbLowered}, TCase{30, 30, 2, hbNone, hbNone},
+        TCase{3, 9, 1, hbNone, hbNone}}) {
+    SCOPED_TRACE(std::to_string(c.W) + "x" + std::to_string(c.H) + " bevel " + std::to_string(c.BevelWidth) +
+                 " outer " + std::to_string(c.Outer) + " inner " + std::to_string(c.Inner));
+    THemisphereAppearance a = Appearance(c.W, c.H);
+    a.BevelWidth = c.BevelWidth;
+    a.BevelOuter = c.Outer;
+    a.BevelInner = c.Inner;
+    TBitmap faceDisk;
+    a.AfterStep = [&faceDisk](int step, const THemisphereWorkPictures& w) {
+      if (step == 3) faceDisk.Assign(*w.FaceDisk);
+    };
+    auto img = Build(a);
+    const std::vector<THemisphereFaceRow> rows = HemisphereFaceRows(a);
+    ASSERT_EQ(rows.size(), static_cast<std::size_t>(c.H));
+    int faces = 0;
+    for (int y = 0; y < c.H; ++y)
+      for (int x = 0; x < c.W; ++x) {
+        const THemisphereFaceRow& row = rows[static_cast<std::size_t>(y)];
+        const bool inRow = x >= row.Left && x < row.Right;
+        faces += inRow;
+        ASSERT_EQ(inRow, IsBlack(faceDisk, x, y)) << x << "," << y;
+      }
+    EXPECT_GT(faces, 0);
+  }
+  // Bevels that meet in the middle leave no face at all.
+  THemisphereAppearance a = Appearance(30, 30);
+  a.BevelInner = hbRaised;
+  a.BevelWidth = 8;
+  EXPECT_TRUE(HemisphereFaceRows(a).empty());
 }
 
 TEST(HemisphereGeometry, BorderOutlineLiesOnTheFaceEdge) {
