@@ -99,4 +99,53 @@ TEST_F(TableAt, NoControlsOverlapAtAnyStep) {
   }
 }
 
+// Pointed at by the presented picture's pixels, as a player does: a click on the drawn rim of a
+// chip's face chooses it, and one on the bevel ring just below the face does not, at both
+// fractional steps, where the client pixels under those two say the opposite.
+TEST_F(TableAt, AClickOnAChipsDrawnRimChoosesIt) {
+  for (const char* step : {"1.25", "1.75"}) {
+    SCOPED_TRACE(step);
+    THeadlessApp app;
+    TFormDrawPoker& form = OpenAt(app, Step(step));
+    THemisphereButton& chip = *form.HemBtn200;  // never hidden by the computer's bet
+    ASSERT_TRUE(chip.Visible());
+    // The computer's opening may have made it the chosen chip already: its clicks are counted.
+    int clicks = 0;
+    const TNotifyEvent table = chip.OnClick;
+    chip.OnClick = [&clicks, table](TObject* sender) {
+      ++clicks;
+      table(sender);
+    };
+    const TBitmap& screen = app.Surface();
+    const TRect box = DeviceBox(chip, Step(step));
+    const auto grey = [&screen](int x, int y) {
+      const TColor c = screen.GetPixel(x, y);
+      return GetRValue(c) == GetGValue(c) && GetGValue(c) == GetBValue(c);
+    };
+    const auto face = [&](int x, int y) { return !grey(x, y) && screen.GetPixel(x, y) != ColorToRGB(form.Color()); };
+    // The leftmost face pixel of the row above the middle, and the ring below the face's bottom
+    // in the middle column.
+    const int row = box.Top + box.Height() / 2 - 1, column = box.Left + box.Width() / 2;
+    int rim = box.Left;
+    while (rim < box.Right && !face(rim, row)) ++rim;
+    int below = box.Bottom - 1;
+    while (below > box.Top && !face(column, below - 1)) --below;
+    ASSERT_LT(rim, box.Right);
+    ASSERT_TRUE(grey(column, below));
+    const TPoint ring{column, below};
+    const TPoint rimFace{rim, row};
+    for (const TPoint& p : {ring, rimFace}) {
+      const TScale s = Step(step);
+      const bool faceAt1x = chip.HitTest(s.Form(p.X) - chip.Left(), s.Form(p.Y) - chip.Top());
+      ASSERT_NE(faceAt1x, p == rimFace) << p.X - box.Left << "," << p.Y - box.Top;
+    }
+    app.ClickPixel(ring.X, ring.Y);
+    const int afterRing = clicks;
+    EXPECT_EQ(afterRing, 0);
+    app.ClickPixel(rimFace.X, rimFace.Y);
+    EXPECT_EQ(clicks, afterRing + 1);
+    EXPECT_EQ(chip.FaceColor(), clRed);
+  }
+}
+
 }  // namespace

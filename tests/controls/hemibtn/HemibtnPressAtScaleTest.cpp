@@ -118,9 +118,9 @@ struct TRimPixel {
   bool Face;
 };
 constexpr TRimPixel kRimPixels[] = {
-    {"1.25", kDeal, {31, 2}, true},     {"1.25", kDeal, {68, 47}, false},  {"1.25", kDeal, {36, 68}, false},
+    {"1.25", kDeal, {31, 2}, true},     {"1.25", kDeal, {68, 47}, false},   {"1.25", kDeal, {36, 68}, false},
     {"1.25", kChip10, {2, 16}, true},   {"1.25", kChip10, {36, 18}, false}, {"1.75", kDeal, {44, 3}, true},
-    {"1.75", kDeal, {99, 49}, false},   {"1.75", kFold, {98, 50}, false},  {"1.75", kChip10, {5, 16}, true},
+    {"1.75", kDeal, {99, 49}, false},   {"1.75", kFold, {98, 50}, false},   {"1.75", kChip10, {5, 16}, true},
     {"1.75", kChip10, {49, 26}, false},
 };
 
