@@ -303,7 +303,7 @@ void THemisphereButton::Paint() {
 // much larger as the step makes them.
 const THemisphereButton::TScaledImages& THemisphereButton::ScaledImages(TScale scale, int width, int height) {
   if (scaled_.Scale == scale && scaled_.Width == width && scaled_.Height == height &&
-      scaled_.Version == appearance_version_)
+      scaled_.Version == appearance_version_ && !(FDown ? scaled_.Down : scaled_.Up).Empty())
     return scaled_;
   THemisphereAppearance a = Appearance();
   a.Width = width;
@@ -315,6 +315,8 @@ const THemisphereButton::TScaledImages& THemisphereButton::ScaledImages(TScale s
   font.SetHeight(fontHeight < 0 ? -scale.Device(-fontHeight) : scale.Device(fontHeight));
   a.Font = &font;
   BuildHemisphereImages(a, scaled_.Up, scaled_.Down, scaled_.Mask);
+  FoldMask(scaled_);
+  (FDown ? scaled_.Up : scaled_.Down).SetSize(0, 0);
   scaled_.Scale = scale;
   scaled_.Width = width;
   scaled_.Height = height;
@@ -322,23 +324,47 @@ const THemisphereButton::TScaledImages& THemisphereButton::ScaledImages(TScale s
   return scaled_;
 }
 
+void THemisphereButton::FoldMask(TScaledImages& images) {
+  const std::span<const std::uint32_t> mask = images.Mask.Pixels();
+  const std::span<std::uint32_t> up = images.Up.Pixels(), down = images.Down.Pixels();
+  if (up.size() != mask.size() || down.size() != mask.size()) return;
+  const auto binary = [](std::uint32_t m) { return (m & 0xFFFFFFu) == 0 || (m & 0xFFFFFFu) == 0xFFFFFFu; };
+  if (!std::all_of(mask.begin(), mask.end(), binary)) return;  // kept: the steps take it as it is
+  for (std::size_t i = 0; i < mask.size(); ++i) {
+    const std::uint32_t outside = (mask[i] & 0xFFFFFFu) != 0 ? kOutside : 0;
+    up[i] = (up[i] & 0xFFFFFFu) | outside;
+    down[i] = (down[i] & 0xFFFFFFu) | outside;
+  }
+  images.Mask.SetSize(0, 0);
+}
+
 // The steps of Paint at the device's pixels: what lies under the button is read from the
-// surface as it is, and the result is put back pixel for pixel.
+// surface as it is, and the result is put back pixel for pixel. With the mask folded into the
+// picture the steps come to this: the picture where the mask is black, what was under it
+// where the mask is white.
 void THemisphereButton::PaintScaled(TCanvas& screen) {
   const TScale scale = screen.Scale();
   const int width = scale.Device(Left() + Width()) - scale.Device(Left());
   const int height = scale.Device(Top() + Height()) - scale.Device(Top());
   if (width < 2 || height < 2) return;
   const TScaledImages& images = ScaledImages(scale, width, height);
-  if (images.Mask.Width() != width || images.Mask.Height() != height) return;
+  const TBitmap& picture = FDown ? images.Down : images.Up;
+  if (picture.Width() != width || picture.Height() != height) return;
   TWorkPicture background(width, height);
-  TWorkPicture foreground(width, height);
   background->Canvas().CopyMode = SRCCOPY;
   background->Canvas().CopyRect({0, 0, Width(), Height()}, screen, {0, 0, Width(), Height()});
-  CombineWhole(*background, images.Mask, SRCAND);
-  CombineWhole(*foreground, images.Mask, SRCCOPY);
-  CombineWhole(*foreground, FDown ? images.Down : images.Up, SRCERASE);
-  CombineWhole(*background, *foreground, SRCPAINT);
+  if (images.Mask.Empty()) {
+    const std::span<std::uint32_t> under = background->Pixels();
+    const std::span<const std::uint32_t> face = picture.Pixels();
+    for (std::size_t i = 0; i < under.size(); ++i)
+      if ((face[i] & kOutside) == 0) under[i] = face[i];
+  } else {
+    TWorkPicture foreground(width, height);
+    CombineWhole(*background, images.Mask, SRCAND);
+    CombineWhole(*foreground, images.Mask, SRCCOPY);
+    CombineWhole(*foreground, picture, SRCERASE);
+    CombineWhole(*background, *foreground, SRCPAINT);
+  }
   screen.CopyMode = SRCCOPY;
   screen.DrawDevice(0, 0, *background);
 }
