@@ -4,6 +4,7 @@
 
 #include "app/CardArt.h"
 #include "app/Main.h"
+#include "controls/card/Card.h"
 #include "platform/backend/headless/HeadlessApp.h"
 
 namespace {
@@ -50,3 +51,17 @@ BENCHMARK_CAPTURE(BM_TickerTickAt, 2, "2");
 BENCHMARK_CAPTURE(BM_TickerTickAt, 3, "3");
 
 }  // namespace
+
+// One card's picture drawn by the generator at the size a step shows it, with nothing kept: what
+// a card costs when it is not among the pictures kept.
+void BM_CardPictureAt(benchmark::State& state, const char* scale) {
+  const TScale step = Step(scale);
+  const int width = step.Device(TCard::kWidth), height = step.Device(TCard::kHeight);
+  int n = 0;
+  for (auto _ : state) {
+    TCardArt art;  // a new one each time, so that nothing is found kept
+    benchmark::DoNotOptimize(art.Picture(n++ % 2 ? "H12" : "STD1", width, height));
+  }
+}
+BENCHMARK_CAPTURE(BM_CardPictureAt, 2, "2")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_CardPictureAt, 4, "4")->Unit(benchmark::kMillisecond);
