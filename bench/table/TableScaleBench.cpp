@@ -65,3 +65,19 @@ void BM_CardPictureAt(benchmark::State& state, const char* scale) {
 }
 BENCHMARK_CAPTURE(BM_CardPictureAt, 2, "2")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_CardPictureAt, 4, "4")->Unit(benchmark::kMillisecond);
+
+// The table's first paint at a step, as at the start: the form made from its layout, then drawn
+// whole at the step, every button synthesised, card and text drawn at it for the first time.
+void BM_FirstPaintAt(benchmark::State& state, const char* scale) {
+  TCardArt::Install();
+  for (auto _ : state) {
+    THeadlessApp app;
+    TFormDrawPoker& form = app.CreateForm<TFormDrawPoker>();
+    form.SetScale(Step(scale));
+    form.PaintInvalidated();
+    benchmark::DoNotOptimize(form.TakeChangedRects());
+  }
+}
+BENCHMARK_CAPTURE(BM_FirstPaintAt, 1, "1")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_FirstPaintAt, 2, "2")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_FirstPaintAt, 3, "3")->Unit(benchmark::kMillisecond);
