@@ -271,8 +271,7 @@ void THemisphereButton::DefineProperties(TFiler& filer) {
 void THemisphereButton::Paint() {
   if (IsLoading()) return;
   TCanvas& screen = Canvas();
-  // A glyph is a picture of its own size; a button showing one is enlarged from its pictures.
-  if (!screen.Scale().IsOne() && !FGlyphValid) return PaintScaled(screen);
+  if (!screen.Scale().IsOne() && GlyphFitsScaled(screen.Scale())) return PaintScaled(screen);
   // The mask's size, not the control's, bounds the painting.
   const TRect r{0, 0, FImageMask.Width(), FImageMask.Height()};
   if (r.IsEmpty()) return;
@@ -299,6 +298,30 @@ void THemisphereButton::Paint() {
   screen.CopyRect(r, background->Canvas(), r);
 }
 
+// A glyph strip larger than the button's box (most of it never shown) would be a larger
+// picture still at the scale: such a button is enlarged whole from its 1x pictures instead.
+bool THemisphereButton::GlyphFitsScaled(TScale scale) const {
+  if (!FGlyphValid) return true;
+  const auto area = [&](int w, int h) { return std::int64_t{scale.Device(w)} * scale.Device(h); };
+  return area(FGlyph.Width(), FGlyph.Height()) <= area(Width(), Height());
+}
+
+// Each of the strip's `cells` cells enlarged to its device width (and the strip to its device
+// height), every device pixel taking the glyph's pixel whose span holds it, so that the key
+// colour at the bottom left and every colour stay exact; columns past the last whole cell,
+// which no cell shows, are left out.
+void THemisphereButton::EnlargeGlyphCells(const TBitmap& strip, int cells, TScale scale, TBitmap& out) {
+  const int cellWidth = strip.Width() / cells;
+  const int deviceCell = scale.Device(cellWidth);
+  out.SetSize(deviceCell * cells, scale.Device(strip.Height()));
+  for (int y = 0; y < out.Height(); ++y) {
+    const std::uint32_t* from = strip.ScanLine(scale.Form(y));
+    std::uint32_t* to = out.ScanLine(y);
+    for (int cell = 0; cell < cells; ++cell)
+      for (int x = 0; x < deviceCell; ++x) to[cell * deviceCell + x] = from[cell * cellWidth + scale.Form(x)];
+  }
+}
+
 // The appearance at the scale: the box at its device size, the bevels and the caption's font as
 // much larger as the step makes them.
 const THemisphereButton::TScaledImages& THemisphereButton::ScaledImages(TScale scale, int width, int height) {
@@ -314,6 +337,12 @@ const THemisphereButton::TScaledImages& THemisphereButton::ScaledImages(TScale s
   const int fontHeight = FFont.Height();
   font.SetHeight(fontHeight < 0 ? -scale.Device(-fontHeight) : scale.Device(fontHeight));
   a.Font = &font;
+  // A glyph is a picture made at 1x: the only part of the button shown enlarged.
+  TBitmap glyph;
+  if (FGlyphValid) {
+    EnlargeGlyphCells(FGlyph, std::max(FNumGlyphs, 1), scale, glyph);
+    a.Glyph = &glyph;
+  }
   BuildHemisphereImages(a, scaled_.Up, scaled_.Down, scaled_.Mask);
   FoldMask(scaled_);
   (FDown ? scaled_.Up : scaled_.Down).SetSize(0, 0);

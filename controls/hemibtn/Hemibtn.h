@@ -122,6 +122,8 @@ class THemisphereButton : public TGraphicControl {
   };
   static constexpr std::uint32_t kOutside = 0xFF000000u;
   static void FoldMask(TScaledImages& images);
+  bool GlyphFitsScaled(TScale scale) const;
+  static void EnlargeGlyphCells(const TBitmap& strip, int cells, TScale scale, TBitmap& out);
   const TScaledImages& ScaledImages(TScale scale, int width, int height);
   void PaintScaled(TCanvas& screen);
   template <class Fn>

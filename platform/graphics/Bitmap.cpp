@@ -25,12 +25,12 @@ constexpr std::uintptr_t kHugePageBytes = std::uintptr_t{2} << 20;
 // at a zoom costs beyond one at 1. Where the system gives huge pages on request, the whole 2 MB
 // stretches inside the picture's memory are asked for as such; the ragged ends stay small pages,
 // so the picture takes no more memory than before.
-void AdviseHugePages(const void* data, std::size_t bytes) {
+void AdviseHugePages(void* data, std::size_t bytes) {
   const auto from = reinterpret_cast<std::uintptr_t>(data);
   const std::uintptr_t start = (from + kHugePageBytes - 1) & ~(kHugePageBytes - 1);
   const std::uintptr_t end = (from + bytes) & ~(kHugePageBytes - 1);
   // Advice only: where it is not taken, the picture is made of small pages as before.
-  if (end > start) madvise(reinterpret_cast<void*>(start), end - start, MADV_HUGEPAGE);
+  if (end > start) madvise(static_cast<char*>(data) + (start - from), end - start, MADV_HUGEPAGE);
 }
 
 // Pixels of one colour, in memory advised as above before it is first touched.
