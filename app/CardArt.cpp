@@ -9,6 +9,10 @@
 namespace {
 constexpr int kSmallest = 8;
 constexpr int kLargest = 4096;
+
+std::size_t PictureBytes(int width, int height) {
+  return static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * sizeof(std::uint32_t);
+}
 }  // namespace
 
 const TBitmap* TCardArt::Picture(const std::string& name, int width, int height) {
@@ -21,8 +25,9 @@ const TBitmap* TCardArt::Picture(const std::string& name, int width, int height)
   const CardDesign* design = FindDesign(name);
   if (!design) return nullptr;
   const std::vector<Rgb> pixels = RenderDesignAt(*design, width, height);
-  if (kept_.size() >= kKept) kept_.pop_back();
+  MakeRoom(PictureBytes(width, height));
   kept_.emplace_front();
+  kept_bytes_ += PictureBytes(width, height);
   TEntry& entry = kept_.front();
   entry.Name = name;
   entry.Width = width;
@@ -37,6 +42,13 @@ const TBitmap* TCardArt::Picture(const std::string& name, int width, int height)
     }
   }
   return &entry.Picture;
+}
+
+void TCardArt::MakeRoom(std::size_t bytes) {
+  while (!kept_.empty() && (kept_.size() >= kKept || kept_bytes_ + bytes > kKeptBytes)) {
+    kept_bytes_ -= PictureBytes(kept_.back().Width, kept_.back().Height);
+    kept_.pop_back();
+  }
 }
 
 void TCardArt::Install() {

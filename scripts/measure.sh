@@ -19,6 +19,9 @@
 # MEASURE_SIDE_STARTS (default 5) starts of each are interleaved with the floor program's.
 # MEASURE_SCALE (default 1) is the zoom step the game runs at (its saved setting) and the floor
 # program draws at; the displays are made large enough to hold it.
+# MEASURE_FRAME_STEPS (default "1 2 3") are the zoom steps whose first frames are compared in
+# the same minutes: MEASURE_STEP_STARTS (default 7) rounds, each starting the game once at
+# every step in turn (--scale), and each step's median beside the first step's.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${1:-build/test}
@@ -67,10 +70,18 @@ scale=${MEASURE_SCALE:-1}
 mkdir -p "$work/config/drawpoker"
 echo "scale = $scale" >"$work/config/drawpoker/settings.ini"
 floor=("${floor[@]}" "$scale")
+read -r -a frame_steps <<<"${MEASURE_FRAME_STEPS:-1 2 3}"
+step_rounds=${MEASURE_STEP_STARTS:-7}
 # A screen that holds the table at the scale, with room for a frame, twice side by side (the
-# sound's two tables run at once): at least 1280 x 1024.
-screen_w=$(awk -v s="$scale" 'BEGIN { w = 2 * int(524 * s) + 100; print (w > 1280 ? w : 1280) }')
-screen_h=$(awk -v s="$scale" 'BEGIN { h = int(528 * s) + 100; print (h > 1024 ? h : 1024) }')
+# sound's two tables run at once), and once at the largest step compared: at least 1280 x 1024.
+screen_w=$(awk -v s="$scale" -v steps="${frame_steps[*]}" 'BEGIN {
+  w = 2 * int(524 * s) + 100; n = split(steps, a, " ")
+  for (i = 1; i <= n; i++) if (int(524 * a[i]) + 100 > w) w = int(524 * a[i]) + 100
+  print (w > 1280 ? w : 1280) }')
+screen_h=$(awk -v s="$scale" -v steps="${frame_steps[*]}" 'BEGIN {
+  h = int(548 * s) + 100; n = split(steps, a, " ")
+  for (i = 1; i <= n; i++) if (int(548 * a[i]) + 100 > h) h = int(548 * a[i]) + 100
+  print (h > 1024 ? h : 1024) }')
 die() { echo "measure: $*" >&2; exit 1; }
 
 . tests/e2e/xvfb.sh
@@ -92,6 +103,7 @@ status_kb() { awk -v k="$2:" '$1 == k {print $2}' "/proc/$1/status"; }
 mb() { awk -v k="$1" 'BEGIN {printf "%.1f", k / 1024}'; }
 ms() { awk -v n="$1" 'BEGIN {printf "%.1f", n / 1000000}'; }
 median() { sort -n | awk '{a[NR] = $1} END {print a[int((NR + 1) / 2)]}'; }
+ratio() { awk -v a="$1" -v b="$2" 'BEGIN {if (b > 0) printf "%.2f", a / b; else print "n/a"}'; }
 verdict() { if awk -v v="$1" -v g="$2" 'BEGIN {exit !(v <= g)}'; then echo met; else echo MISSED; fi; }
 
 # Starts a program with its start time taken in the process itself just before
@@ -155,6 +167,27 @@ frame_median=$(printf '%s\n' "${frames[@]}" | median)
 frame_worst=$(printf '%s\n' "${frames[@]}" | sort -n | tail -n 1)
 map_median=$(printf '%s\n' "${maps[@]}" | median)
 
+# --- the first frame at other zoom steps, in the same minutes ----------------
+# The machine's speed drifts from minute to minute, so the steps take turns, round after round.
+
+step_start() {
+  local frames_of=$1
+  shift
+  launch env LD_PRELOAD="$preload" DRAWPOKER_FIRST_FRAME_FILE="$work/first-frame" "$game" --scale "$1"
+  wait_window drawpoker
+  for _ in $(seq 200); do [ -s "$work/first-frame" ] && break; sleep 0.01; done
+  [ -s "$work/first-frame" ] || die "the game presented no frame at $1"
+  [ -n "$frames_of" ] && eval "$frames_of+=($(($(awk '{print $2}' "$work/first-frame") - start_ns)))"
+  stop
+}
+for i in "${!frame_steps[@]}"; do
+  eval "step_frames_$i=()"
+  step_start "" "${frame_steps[$i]}"  # each step once to warm its caches
+done
+for _ in $(seq "$step_rounds"); do
+  for i in "${!frame_steps[@]}"; do step_start "step_frames_$i" "${frame_steps[$i]}"; done
+done
+
 # --- the game: memory and the idle table ------------------------------------
 
 launch "$game"
@@ -196,6 +229,14 @@ echo "drawpoker ($build):"
 printf '  first frame after start: median %s ms, worst %s ms of %s starts   (goal <= 100 ms: %s)\n' \
   "$(ms "$frame_median")" "$(ms "$frame_worst")" "$((starts - 1))" "$(verdict "$(ms "$frame_worst")" 100)"
 printf '  window mapped after start: median %s ms\n' "$(ms "$map_median")"
+step_median() { eval "printf '%s\n' \"\${step_frames_$1[@]}\"" | median; }
+first_step_median=$(step_median 0)
+for i in "${!frame_steps[@]}"; do
+  printf '  first frame at --scale %s, median of %s rounds taken in turn: %s ms   (ratio to --scale %s: %s%s)\n' \
+    "${frame_steps[$i]}" "$step_rounds" "$(ms "$(step_median "$i")")" "${frame_steps[0]}" \
+    "$(ratio "$(step_median "$i")" "$first_step_median")" \
+    "$([ "$i" -gt 0 ] && echo ", goal <= 1.3: $(verdict "$(ratio "$(step_median "$i")" "$first_step_median")" 1.3)")"
+done
 printf '  resident memory after %s s: %s MB, peak %s MB   (goal <= 25 MB: %s)\n' \
   "$settle_seconds" "$(mb "$game_rss")" "$(mb "$game_hwm")" "$(verdict "$(mb "$game_hwm")" 25)"
 printf '  processor time, idle table with the ticker, over %s s: %s %% of one core   (goal <= 0.5 %%: %s)\n' \
@@ -214,7 +255,6 @@ printf '  one hand played with the keyboard: %s ms of processor time over %s ms 
 pairs=${MEASURE_PAIRS:-3}
 side_starts=${MEASURE_SIDE_STARTS:-5}
 pair_settle=5
-ratio() { awk -v a="$1" -v b="$2" 'BEGIN {if (b > 0) printf "%.2f", a / b; else print "n/a"}'; }
 percent_ns() { awk -v t="$1" -v s="$2" 'BEGIN {printf "%.3f", 100 * t / 1e9 / s}'; }
 # One timed start of "$@" (a window, then its first frame); appends to the named arrays. A
 # command that starts with env has its settings joined to the probe's, so that every start

@@ -4,6 +4,7 @@
 
 #include "app/CardArt.h"
 #include "app/Main.h"
+#include "controls/card/Card.h"
 #include "platform/backend/headless/HeadlessApp.h"
 
 namespace {
@@ -50,3 +51,33 @@ BENCHMARK_CAPTURE(BM_TickerTickAt, 2, "2");
 BENCHMARK_CAPTURE(BM_TickerTickAt, 3, "3");
 
 }  // namespace
+
+// One card's picture drawn by the generator at the size a step shows it, with nothing kept: what
+// a card costs when it is not among the pictures kept.
+void BM_CardPictureAt(benchmark::State& state, const char* scale) {
+  const TScale step = Step(scale);
+  const int width = step.Device(TCard::kWidth), height = step.Device(TCard::kHeight);
+  int n = 0;
+  for (auto _ : state) {
+    TCardArt art;  // a new one each time, so that nothing is found kept
+    benchmark::DoNotOptimize(art.Picture(n++ % 2 ? "H12" : "STD1", width, height));
+  }
+}
+BENCHMARK_CAPTURE(BM_CardPictureAt, 2, "2")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_CardPictureAt, 4, "4")->Unit(benchmark::kMillisecond);
+
+// The table's first paint at a step, as at the start: the form made from its layout, then drawn
+// whole at the step, every button synthesised, card and text drawn at it for the first time.
+void BM_FirstPaintAt(benchmark::State& state, const char* scale) {
+  TCardArt::Install();
+  for (auto _ : state) {
+    THeadlessApp app;
+    TFormDrawPoker& form = app.CreateForm<TFormDrawPoker>();
+    form.SetScale(Step(scale));
+    form.PaintInvalidated();
+    benchmark::DoNotOptimize(form.TakeChangedRects());
+  }
+}
+BENCHMARK_CAPTURE(BM_FirstPaintAt, 1, "1")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_FirstPaintAt, 2, "2")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_FirstPaintAt, 3, "3")->Unit(benchmark::kMillisecond);

@@ -122,8 +122,9 @@ bool THemisphereButton::HitTest(int x, int y) const {
 }
 
 bool THemisphereButton::HitTestDevice(int x, int y, TScale scale) const {
-  // A button with a glyph is enlarged from its own pictures (see Paint): its face is HitTest's.
-  if (FGlyphValid) return TGraphicControl::HitTestDevice(x, y, scale);
+  // A button enlarged whole from its 1x pictures (a glyph larger than it, see Paint): its face
+  // is HitTest's.
+  if (!GlyphFitsScaled(scale)) return TGraphicControl::HitTestDevice(x, y, scale);
   const std::vector<THemisphereFaceRow>& rows = FaceRows(scale);
   if (y < 0 || static_cast<std::size_t>(y) >= rows.size()) return false;
   const THemisphereFaceRow& row = rows[static_cast<std::size_t>(y)];
@@ -293,8 +294,7 @@ void THemisphereButton::DefineProperties(TFiler& filer) {
 void THemisphereButton::Paint() {
   if (IsLoading()) return;
   TCanvas& screen = Canvas();
-  // A glyph is a picture of its own size; a button showing one is enlarged from its pictures.
-  if (!screen.Scale().IsOne() && !FGlyphValid) return PaintScaled(screen);
+  if (!screen.Scale().IsOne() && GlyphFitsScaled(screen.Scale())) return PaintScaled(screen);
   // The mask's size, not the control's, bounds the painting.
   const TRect r{0, 0, FImageMask.Width(), FImageMask.Height()};
   if (r.IsEmpty()) return;
@@ -321,6 +321,30 @@ void THemisphereButton::Paint() {
   screen.CopyRect(r, background->Canvas(), r);
 }
 
+// A glyph strip larger than the button's box (most of it never shown) would be a larger
+// picture still at the scale: such a button is enlarged whole from its 1x pictures instead.
+bool THemisphereButton::GlyphFitsScaled(TScale scale) const {
+  if (!FGlyphValid) return true;
+  const auto area = [&](int w, int h) { return std::int64_t{scale.Device(w)} * scale.Device(h); };
+  return area(FGlyph.Width(), FGlyph.Height()) <= area(Width(), Height());
+}
+
+// Each of the strip's `cells` cells enlarged to its device width (and the strip to its device
+// height), every device pixel taking the glyph's pixel whose span holds it, so that the key
+// colour at the bottom left and every colour stay exact; columns past the last whole cell,
+// which no cell shows, are left out.
+void THemisphereButton::EnlargeGlyphCells(const TBitmap& strip, int cells, TScale scale, TBitmap& out) {
+  const int cellWidth = strip.Width() / cells;
+  const int deviceCell = scale.Device(cellWidth);
+  out.SetSize(deviceCell * cells, scale.Device(strip.Height()));
+  for (int y = 0; y < out.Height(); ++y) {
+    const std::uint32_t* from = strip.ScanLine(scale.Form(y));
+    std::uint32_t* to = out.ScanLine(y);
+    for (int cell = 0; cell < cells; ++cell)
+      for (int x = 0; x < deviceCell; ++x) to[cell * deviceCell + x] = from[cell * cellWidth + scale.Form(x)];
+  }
+}
+
 TRect THemisphereButton::DeviceBox(TScale scale) const {
   return {scale.Device(Left()), scale.Device(Top()), scale.Device(Left() + Width()), scale.Device(Top() + Height())};
 }
@@ -336,7 +360,7 @@ THemisphereAppearance THemisphereButton::DeviceAppearance(TScale scale, int widt
 // The appearance at the scale, with the caption's font as much larger as the step makes it.
 const THemisphereButton::TScaledImages& THemisphereButton::ScaledImages(TScale scale, int width, int height) {
   if (scaled_.Scale == scale && scaled_.Width == width && scaled_.Height == height &&
-      scaled_.Version == appearance_version_)
+      scaled_.Version == appearance_version_ && !(FDown ? scaled_.Down : scaled_.Up).Empty())
     return scaled_;
   THemisphereAppearance a = DeviceAppearance(scale, width, height);
   TFont font(FFont);
@@ -344,7 +368,15 @@ const THemisphereButton::TScaledImages& THemisphereButton::ScaledImages(TScale s
   const int fontHeight = FFont.Height();
   font.SetHeight(fontHeight < 0 ? -scale.Device(-fontHeight) : scale.Device(fontHeight));
   a.Font = &font;
+  // A glyph is a picture made at 1x: the only part of the button shown enlarged.
+  TBitmap glyph;
+  if (FGlyphValid) {
+    EnlargeGlyphCells(FGlyph, std::max(FNumGlyphs, 1), scale, glyph);
+    a.Glyph = &glyph;
+  }
   BuildHemisphereImages(a, scaled_.Up, scaled_.Down, scaled_.Mask);
+  FoldMask(scaled_);
+  (FDown ? scaled_.Up : scaled_.Down).SetSize(0, 0);
   scaled_.Scale = scale;
   scaled_.Width = width;
   scaled_.Height = height;
@@ -352,8 +384,24 @@ const THemisphereButton::TScaledImages& THemisphereButton::ScaledImages(TScale s
   return scaled_;
 }
 
+void THemisphereButton::FoldMask(TScaledImages& images) {
+  const std::span<const std::uint32_t> mask = images.Mask.Pixels();
+  const std::span<std::uint32_t> up = images.Up.Pixels(), down = images.Down.Pixels();
+  if (up.size() != mask.size() || down.size() != mask.size()) return;
+  const auto binary = [](std::uint32_t m) { return (m & 0xFFFFFFu) == 0 || (m & 0xFFFFFFu) == 0xFFFFFFu; };
+  if (!std::all_of(mask.begin(), mask.end(), binary)) return;  // kept: the steps take it as it is
+  for (std::size_t i = 0; i < mask.size(); ++i) {
+    const std::uint32_t outside = (mask[i] & 0xFFFFFFu) != 0 ? kOutside : 0;
+    up[i] = (up[i] & 0xFFFFFFu) | outside;
+    down[i] = (down[i] & 0xFFFFFFu) | outside;
+  }
+  images.Mask.SetSize(0, 0);
+}
+
 // The steps of Paint at the device's pixels: what lies under the button is read from the
-// surface as it is, and the result is put back pixel for pixel.
+// surface as it is, and the result is put back pixel for pixel. With the mask folded into the
+// picture the steps come to this: the picture where the mask is black, what was under it
+// where the mask is white.
 void THemisphereButton::PaintScaled(TCanvas& screen) {
   const TScale scale = screen.Scale();
   const TRect box = DeviceBox(scale);
@@ -361,15 +409,23 @@ void THemisphereButton::PaintScaled(TCanvas& screen) {
   const int height = box.Height();
   if (width < 2 || height < 2) return;
   const TScaledImages& images = ScaledImages(scale, width, height);
-  if (images.Mask.Width() != width || images.Mask.Height() != height) return;
+  const TBitmap& picture = FDown ? images.Down : images.Up;
+  if (picture.Width() != width || picture.Height() != height) return;
   TWorkPicture background(width, height);
-  TWorkPicture foreground(width, height);
   background->Canvas().CopyMode = SRCCOPY;
   background->Canvas().CopyRect({0, 0, Width(), Height()}, screen, {0, 0, Width(), Height()});
-  CombineWhole(*background, images.Mask, SRCAND);
-  CombineWhole(*foreground, images.Mask, SRCCOPY);
-  CombineWhole(*foreground, FDown ? images.Down : images.Up, SRCERASE);
-  CombineWhole(*background, *foreground, SRCPAINT);
+  if (images.Mask.Empty()) {
+    const std::span<std::uint32_t> under = background->Pixels();
+    const std::span<const std::uint32_t> face = picture.Pixels();
+    for (std::size_t i = 0; i < under.size(); ++i)
+      if ((face[i] & kOutside) == 0) under[i] = face[i];
+  } else {
+    TWorkPicture foreground(width, height);
+    CombineWhole(*background, images.Mask, SRCAND);
+    CombineWhole(*foreground, images.Mask, SRCCOPY);
+    CombineWhole(*foreground, picture, SRCERASE);
+    CombineWhole(*background, *foreground, SRCPAINT);
+  }
   screen.CopyMode = SRCCOPY;
   screen.DrawDevice(0, 0, *background);
 }

@@ -1,6 +1,7 @@
 // Hemibtn.h: THemisphereButton, the round shaded push button painted from three pictures.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -109,16 +110,23 @@ class THemisphereButton : public TGraphicControl {
   void PaintSteps(TBitmap& background, TBitmap& foreground, TBitmap& picture, const TRect& r);
   // At a scale other than 1: the three pictures synthesised by the same rules at the device
   // size of the button's box, made when first painted so and kept until the appearance, the
-  // box or the scale change; and the paint through them.
+  // box or the scale change; and the paint through them. At 4 each picture of a table button
+  // is 200 kB, so only what the button shows is kept: a mask of black and white only is folded
+  // into the picture's unused high byte (kOutside where the mask is white) and let go, and the
+  // picture of the other look is let go too (a press or a release makes them again).
   struct TScaledImages {
     TScale Scale;
     int Width = 0;
     int Height = 0;
     int Version = -1;
-    TBitmap Up;
-    TBitmap Down;
-    TBitmap Mask;
+    TBitmap Up;    // empty while the button is down
+    TBitmap Down;  // empty while it is up
+    TBitmap Mask;  // empty once folded
   };
+  static constexpr std::uint32_t kOutside = 0xFF000000u;
+  static void FoldMask(TScaledImages& images);
+  bool GlyphFitsScaled(TScale scale) const;
+  static void EnlargeGlyphCells(const TBitmap& strip, int cells, TScale scale, TBitmap& out);
   const TScaledImages& ScaledImages(TScale scale, int width, int height);
   // The button's box on the device's pixels at a scale, and its appearance synthesised there:
   // the box at its device size, the bevels as much wider as the step makes them.

@@ -1,7 +1,10 @@
 // Bitmap.cpp: TBitmap storage, transparency settings and BMP loading and saving.
 #include "platform/graphics/Bitmap.h"
 
+#include <sys/mman.h>
+
 #include <algorithm>
+#include <cstdint>
 #include <fstream>
 #include <iterator>
 #include <unordered_set>
@@ -15,6 +18,30 @@ namespace {
 
 constexpr std::uint32_t kWhitePixel = 0x00FFFFFF;
 constexpr std::uint32_t kRgbMask = 0x00FFFFFF;
+constexpr std::uintptr_t kHugePageBytes = std::uintptr_t{2} << 20;
+
+// A large picture (the form's surface at a zoom: 10 MB at 3) is filled page by page as it is
+// made, and each first touch of a 4 kB page is a fault: 2,500 of them at 3, most of what a start
+// at a zoom costs beyond one at 1. Where the system gives huge pages on request, the whole 2 MB
+// stretches inside the picture's memory are asked for as such; the ragged ends stay small pages,
+// so the picture takes no more memory than before.
+void AdviseHugePages(void* data, std::size_t bytes) {
+  const auto from = reinterpret_cast<std::uintptr_t>(data);
+  const std::uintptr_t start = (from + kHugePageBytes - 1) & ~(kHugePageBytes - 1);
+  const std::uintptr_t end = (from + bytes) & ~(kHugePageBytes - 1);
+  // Advice only: where it is not taken, the picture is made of small pages as before.
+  if (end > start) madvise(static_cast<char*>(data) + (start - from), end - start, MADV_HUGEPAGE);
+}
+
+// Pixels of one colour, in memory advised as above before it is first touched.
+std::vector<std::uint32_t> FilledPixels(std::size_t count, std::uint32_t colour) {
+  std::vector<std::uint32_t> pixels;
+  pixels.reserve(count);
+  if (count * sizeof(std::uint32_t) >= 2 * kHugePageBytes)
+    AdviseHugePages(pixels.data(), count * sizeof(std::uint32_t));
+  pixels.assign(count, colour);
+  return pixels;
+}
 
 TPixelFormat FormatForDepth(int bits) {
   if (bits <= 1) return TPixelFormat::pf1bit;
@@ -65,7 +92,8 @@ void TBitmap::SetSize(int width, int height) {
   width = std::max(width, 0);
   height = std::max(height, 0);
   if (width == width_ && height == height_) return;
-  std::vector<std::uint32_t> resized(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), kWhitePixel);
+  std::vector<std::uint32_t> resized =
+      FilledPixels(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), kWhitePixel);
   const int keepWidth = std::min(width, width_);
   const int keepHeight = std::min(height, height_);
   for (int y = 0; y < keepHeight; ++y) {

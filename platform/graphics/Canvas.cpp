@@ -12,6 +12,17 @@
 
 namespace {
 
+// A text too wide at its scaled size is tried at this many smaller sizes at most: each size is a
+// face the engine opens and keeps.
+constexpr int kFittingAttempts = 3;
+
+// The pixels `text` covers when drawn with its cell's top left at `at`; empty for none.
+TRect InkBox(TFontEngine& engine, const TFont& font, std::string_view text, TPoint at) {
+  TRect ink{};
+  engine.Render(font, text, at.X, at.Y, [&ink](int x, int y, std::uint8_t) { ink = ink.Union({x, y, x + 1, y + 1}); });
+  return ink;
+}
+
 constexpr std::uint32_t kRgbMask = 0x00FFFFFF;
 // Boxes beyond this size are not drawn: the exact integer test below would overflow.
 constexpr int kMaxEllipseSide = 1 << 24;
@@ -471,16 +482,41 @@ void TCanvas::DrawDevice(int x, int y, const TBitmap& picture) {
   device_coordinates_ = false;
 }
 
-void TCanvas::ScaledTextOut(int x, int y, std::string_view text) {
-  // The cell is the unscaled text's, so the layout measured at its own size holds; the
-  // glyphs are the font's at the scaled size.
+TFont TCanvas::FittingScaledFont(std::string_view text, const TRect& cell) {
   TFontEngine& engine = TFontEngine::Instance();
-  const TRect cell = Bounds(x, y, engine.TextWidth(Font, text), engine.Metrics(Font).Height());
-  if (Brush.Style != bsClear) FillRect(cell);
   TFont scaled(Font);
   scaled.OnChange = nullptr;
   const int height = Font.Height();
-  scaled.SetHeight(height < 0 ? -scale_.Device(-height) : scale_.Device(height));
+  int size = scale_.Device(std::abs(height));
+  const auto setSize = [&] { scaled.SetHeight(height < 0 ? -size : size); };
+  setSize();
+  // Where the glyphs may reach: the cell at the device's pixels, widened on each side by as much
+  // as the glyphs at 1x pass it there (an italic's overhang, a glyph below the descent).
+  const TRect plain = InkBox(engine, Font, text, {0, 0});
+  const TRect box = DeviceRect(cell);
+  const auto past = [&](int by) { return scale_.Device(std::max(by, 0)); };
+  const TRect room{box.Left - past(-plain.Left), box.Top - past(-plain.Top),
+                   box.Right + past(plain.Right - cell.Width()), box.Bottom + past(plain.Bottom - cell.Height())};
+  const int smallest = std::max(1, size * 3 / 4);
+  for (int attempt = 0; attempt < kFittingAttempts && size > smallest; ++attempt) {
+    const TRect ink = InkBox(engine, scaled, text, {box.Left, box.Top});
+    if (ink.IsEmpty() || room.Intersect(ink) == ink) break;
+    // Smaller in proportion to how much too wide or tall the text is, by a pixel at least.
+    const double fits =
+        std::min(static_cast<double>(room.Width()) / ink.Width(), static_cast<double>(room.Height()) / ink.Height());
+    size = std::max(smallest, std::min(size - 1, static_cast<int>(size * fits)));
+    setSize();
+  }
+  return scaled;
+}
+
+void TCanvas::ScaledTextOut(int x, int y, std::string_view text) {
+  // The cell is the unscaled text's, so the layout measured at its own size holds; the
+  // glyphs are the font's at the scaled size, or as much smaller as keeps them in the cell.
+  TFontEngine& engine = TFontEngine::Instance();
+  const TRect cell = Bounds(x, y, engine.TextWidth(Font, text), engine.Metrics(Font).Height());
+  if (Brush.Style != bsClear) FillRect(cell);
+  const TFont scaled = FittingScaledFont(text, cell);
   const TRect clip = TargetClip();
   const std::uint32_t color = Resolved(Font.Color());
   const TPoint at = DevicePoint(x, y);

@@ -119,6 +119,9 @@ class TCanvas {
   void ScaledCopy(const TRect& dest, TCanvas& source, const TRect& sourceRect);
   void ScaledDraw(int x, int y, const TBitmap& bitmap);
   void ScaledTextOut(int x, int y, std::string_view text);
+  // The font at the scaled size, or a pixel or a few smaller where that one's glyphs would run
+  // past the text's cell (measured at 1x) further than the 1x glyphs run past it.
+  TFont FittingScaledFont(std::string_view text, const TRect& cell);
 
   TBitmap* target_;
   TPoint origin_{};

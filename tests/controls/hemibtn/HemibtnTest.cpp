@@ -776,3 +776,36 @@ TEST_F(ButtonTest, AtFractionalStepsTheButtonFillsItsDeviceBox) {
     EXPECT_EQ(form_->Surface().GetPixel(left, top), kSurfaceColor);  // a corner of the box
   }
 }
+
+// A glyph is a picture made at 1x: at 2 the button around it is synthesised at the device size,
+// and only the glyph's own pixels are enlarged, its colours and its key exact, the cell the
+// index names shown.
+TEST_F(ButtonTest, AtAScaleOnlyTheGlyphIsEnlarged) {
+  THemisphereButton& b = AddButton(21, 17, 48, 46);
+  b.SetFaceColor(clYellow);
+  b.SetGlyphShaded(false);
+  b.SetGlyphTransparent(true);
+  // Two cells of 10 x 10: blue, then red; the first column of each is the key colour (the
+  // strip's bottom-left pixel, white), so the face shows through it.
+  TBitmap strip(20, 10);
+  for (int y = 0; y < 10; ++y)
+    for (int x = 0; x < 20; ++x) strip.SetPixel(x, y, x % 10 == 0 ? clWhite : x < 10 ? clBlue : clRed);
+  b.SetGlyph(&strip);
+  ASSERT_EQ(b.NumGlyphs(), 2);
+  form_->SetScale(TScale::Whole(2));
+  Settle();
+  const TRect box{42, 34, 42 + 96, 34 + 92};
+  for (const auto& [dx, dy] : {std::pair{0, 0}, {1, 0}, {0, 1}, {1, 1}})
+    EXPECT_TRUE(HasMixedBlocks(form_->Surface(), box, dx, dy)) << "alignment " << dx << "," << dy;
+  // The cell, 20 x 20 device pixels, centred on the face: its key column is face, the rest blue.
+  const int left = 42 + 48 - 10, top = 34 + 46 - 10;
+  for (int y = top; y < top + 20; ++y) {
+    EXPECT_NE(form_->Surface().GetPixel(left, y), clBlue) << y;
+    EXPECT_NE(form_->Surface().GetPixel(left + 1, y), clBlue) << y;
+    for (int x = left + 2; x < left + 20; ++x) ASSERT_EQ(form_->Surface().GetPixel(x, y), clBlue) << x << "," << y;
+  }
+  EXPECT_NE(form_->Surface().GetPixel(left + 20, top + 10), clBlue);
+  b.SetGlyphIndex(2);
+  Settle();
+  EXPECT_EQ(form_->Surface().GetPixel(left + 10, top + 10), clRed);
+}

@@ -129,3 +129,65 @@ TEST(CanvasScale, TheClipAndTheChangedAreasStayInTheFormsCoordinates) {
 }
 
 }  // namespace
+
+// The layout measures text at its own size; at a step the glyphs come from the font at the
+// scaled size, whose hinting and rounding can make them wider or taller. They must stay in the
+// box the layout gave the text (its cell at 1x, mapped to the device), or the control clips
+// them; only where the 1x glyphs run past their cell (a pixel of an overhang) may the scaled
+// ones run past it as far, at the scale.
+struct TTextCase {
+  const char* Name;
+  int Height;
+  bool Bold;
+};
+
+// Draws `text` with its cell's top left at (20, 10) on a white surface at `scale`; the cell at
+// 1x, and the box of every pixel the text changed.
+struct TDrawnText {
+  TDrawnText(TScale scale, const TTextCase& font, const char* text)
+      : surface(scale.Device(400), scale.Device(60)), canvas(&surface) {
+    canvas.SetTarget(&surface, {0, 0}, {0, 0, 400, 60}, scale);
+    canvas.Brush.Style = bsClear;
+    canvas.Font.SetName(font.Name);
+    canvas.Font.SetHeight(font.Height);
+    if (font.Bold) canvas.Font.SetStyle(fsBold);
+    canvas.Font.SetColor(clBlack);
+    cell = {20, 10, 20 + canvas.TextWidth(text), 10 + canvas.TextHeight(text)};
+    canvas.TextOut(20, 10, text);
+    for (int y = 0; y < surface.Height(); ++y)
+      for (int x = 0; x < surface.Width(); ++x)
+        if (surface.GetPixel(x, y) != clWhite) ink = ink.Union({x, y, x + 1, y + 1});
+  }
+  TBitmap surface;
+  TCanvas canvas;
+  TRect cell{};
+  TRect ink{};
+};
+
+TEST(CanvasScale, TextStaysInTheCellItWasMeasuredInAtEveryStep) {
+  const TTextCase fonts[] = {{"Arial", -11, true},  {"Arial", -13, true},           {"MS Sans Serif", -11, false},
+                             {"System", -13, true}, {"Arial", -21, true},           {"MS Sans Serif", -13, true},
+                             {"Arial", -12, false}, {"Times New Roman", -16, false}};
+  const char* texts[] = {"Bankroll: -120", "EQUAL HANDS SPLIT POT", "YOU WIN",  "changed 3",
+                         "Raise 20",       "Computer wins 120",     "WWWWMMMM", "illlliiii",
+                         "Pot: 1,230"};
+  for (const TTextCase& font : fonts)
+    for (const char* text : texts) {
+      const TDrawnText plain(TScale(), font, text);
+      const TRect& c = plain.cell;
+      const auto past = [](int by) { return std::max(by, 0); };
+      const int left = past(c.Left - plain.ink.Left), top = past(c.Top - plain.ink.Top);
+      const int right = past(plain.ink.Right - c.Right), bottom = past(plain.ink.Bottom - c.Bottom);
+      for (const char* step : {"1.25", "1.5", "1.75", "2", "2.5", "3", "3.5", "4"}) {
+        SCOPED_TRACE(std::string(step) + " " + font.Name + " " + std::to_string(font.Height) + " " + text);
+        const TScale s = Step(step);
+        const TDrawnText scaled(s, font, text);
+        ASSERT_EQ(scaled.cell, c);  // measured at its own size
+        const TRect room{s.Device(c.Left) - s.Device(left), s.Device(c.Top) - s.Device(top),
+                         s.Device(c.Right) + s.Device(right), s.Device(c.Bottom) + s.Device(bottom)};
+        EXPECT_EQ(room.Intersect(scaled.ink), scaled.ink);
+        // Fitted, not shrunk: the text still spans most of its cell.
+        EXPECT_GE(scaled.ink.Width(), s.Device(plain.ink.Width()) * 3 / 4);
+      }
+    }
+}
