@@ -3,6 +3,7 @@
 
 #include <exception>
 #include <memory>
+#include <optional>
 #include <thread>
 
 #include "app/Main.h"
@@ -17,7 +18,8 @@
 // application to report.
 class TTableBuild {
  public:
-  TTableBuild();
+  // `scale`: the step the window is asked to open at, when it is known before the display.
+  explicit TTableBuild(std::optional<TScale> scale = std::nullopt);
   ~TTableBuild();
   TTableBuild(const TTableBuild&) = delete;
   TTableBuild& operator=(const TTableBuild&) = delete;
@@ -28,7 +30,7 @@ class TTableBuild {
   std::unique_ptr<TFormDrawPoker> Take();
 
  private:
-  void Build(int starterProcessor);
+  void Build(int starterProcessor, std::optional<TScale> scale);
 
   std::unique_ptr<TFormDrawPoker> table_;
   std::exception_ptr error_;

@@ -194,7 +194,7 @@ int main(int argc, char** argv) {
   std::unique_ptr<THandHistory> history;
   std::unique_ptr<THistoryRecorder> recorder;
   TIdleMemory idleMemory;
-  TTableBuild build;
+  TTableBuild build(startScale);
   const auto openDisplay = [&build, &startEnvironment, startScale] {
     std::unique_ptr<TBackend> backend;
     try {
