@@ -22,6 +22,9 @@
 # MEASURE_FRAME_STEPS (default "1 2 3") are the zoom steps whose first frames are compared in
 # the same minutes: MEASURE_STEP_STARTS (default 7) rounds, each starting the game once at
 # every step in turn (--scale), and each step's median beside the first step's.
+# MEASURE_ZOOM_FROM (default 3) is the step a zoom is timed from: Ctrl+Plus to the next step,
+# until the window has its new size and has presented a frame at it (5 times, with Ctrl+Minus
+# back between).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${1:-build/test}
@@ -72,13 +75,16 @@ echo "scale = $scale" >"$work/config/drawpoker/settings.ini"
 floor=("${floor[@]}" "$scale")
 read -r -a frame_steps <<<"${MEASURE_FRAME_STEPS:-1 2 3}"
 step_rounds=${MEASURE_STEP_STARTS:-7}
+zoom_from=${MEASURE_ZOOM_FROM:-3}
+# The step after it, as Ctrl+Plus takes it: a quarter up to 2, a half to 4, then whole steps.
+zoom_to=$(awk -v s="$zoom_from" 'BEGIN { print (s < 2 ? s + 0.25 : s < 4 ? s + 0.5 : s + 1) }')
 # A screen that holds the table at the scale, with room for a frame, twice side by side (the
 # sound's two tables run at once), and once at the largest step compared: at least 1280 x 1024.
-screen_w=$(awk -v s="$scale" -v steps="${frame_steps[*]}" 'BEGIN {
+screen_w=$(awk -v s="$scale" -v steps="${frame_steps[*]} $zoom_to" 'BEGIN {
   w = 2 * int(524 * s) + 100; n = split(steps, a, " ")
   for (i = 1; i <= n; i++) if (int(524 * a[i]) + 100 > w) w = int(524 * a[i]) + 100
   print (w > 1280 ? w : 1280) }')
-screen_h=$(awk -v s="$scale" -v steps="${frame_steps[*]}" 'BEGIN {
+screen_h=$(awk -v s="$scale" -v steps="${frame_steps[*]} $zoom_to" 'BEGIN {
   h = int(548 * s) + 100; n = split(steps, a, " ")
   for (i = 1; i <= n; i++) if (int(548 * a[i]) + 100 > h) h = int(548 * a[i]) + 100
   print (h > 1024 ? h : 1024) }')
@@ -188,6 +194,44 @@ for _ in $(seq "$step_rounds"); do
   for i in "${!frame_steps[@]}"; do step_start "step_frames_$i" "${frame_steps[$i]}"; done
 done
 
+# --- a zoom step: Ctrl+Plus to the first frame at the next step -----------------
+
+# The window's client size as the window system has it now.
+window_size() { xwininfo -id "$1" | awk '/Width:/ {w = $2} /Height:/ {h = $2} END {print w "x" h}'; }
+# The presents so far, as the probe last wrote them (it rewrites the file at each: an empty read
+# is one caught in the middle, and is read again).
+presents() {
+  local count=""
+  while [ -z "$count" ]; do count=$(awk '{print $2}' "$work/presents" 2>/dev/null); done
+  echo "$count"
+}
+# The window at a step: the table's 524 x 528 and the menu bar's 20 rows above it.
+size_at() { awk -v s="$1" 'BEGIN { printf "%dx%d\n", int(524 * s), int(548 * s) }'; }
+# A settings folder of its own: the zoom keys save the step they choose, and the starts after
+# this one run at the measured scale.
+mkdir -p "$work/zoom-config"
+launch env LD_PRELOAD="$preload" DRAWPOKER_PRESENT_COUNT_FILE="$work/presents" XDG_CONFIG_HOME="$work/zoom-config" \
+  "$game" --scale "$zoom_from"
+wait_window drawpoker
+sleep 3  # the first deal under way, as a player zooms
+zoom_steps=()
+for _ in $(seq 5); do
+  xdotool windowfocus --sync "$window"
+  from=$(now_ns)
+  xdotool key ctrl+plus keyup ctrl
+  until [ "$(window_size "$window")" = "$(size_at "$zoom_to")" ]; do
+    [ $(($(now_ns) - from)) -lt 5000000000 ] || die "Ctrl+Plus did not take the window to $zoom_to"
+    sleep 0.002
+  done
+  shown=$(presents)
+  until [ "$(presents)" -gt "$shown" ]; do sleep 0.002; done
+  zoom_steps+=($(($(now_ns) - from)))
+  xdotool windowfocus --sync "$window" key ctrl+minus keyup ctrl
+  until [ "$(window_size "$window")" = "$(size_at "$zoom_from")" ]; do sleep 0.01; done
+  sleep 0.5
+done
+stop
+
 # --- the game: memory and the idle table ------------------------------------
 
 launch "$game"
@@ -229,6 +273,10 @@ echo "drawpoker ($build):"
 printf '  first frame after start: median %s ms, worst %s ms of %s starts   (goal <= 100 ms: %s)\n' \
   "$(ms "$frame_median")" "$(ms "$frame_worst")" "$((starts - 1))" "$(verdict "$(ms "$frame_worst")" 100)"
 printf '  window mapped after start: median %s ms\n' "$(ms "$map_median")"
+printf '  a zoom step, Ctrl+Plus at %s to its first frame at %s: median %s ms, worst %s ms of 5   (goal < 100 ms: %s)\n' \
+  "$zoom_from" "$zoom_to" "$(ms "$(printf '%s\n' "${zoom_steps[@]}" | median)")" \
+  "$(ms "$(printf '%s\n' "${zoom_steps[@]}" | sort -n | tail -n 1)")" \
+  "$(verdict "$(ms "$(printf '%s\n' "${zoom_steps[@]}" | sort -n | tail -n 1)")" 100)"
 step_median() { eval "printf '%s\n' \"\${step_frames_$1[@]}\"" | median; }
 first_step_median=$(step_median 0)
 for i in "${!frame_steps[@]}"; do
