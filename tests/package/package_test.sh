@@ -149,6 +149,13 @@ newest_release=$(grep -o '<release version="[^"]*"' "$root/usr/share/metainfo/ne
 zcat "$root/usr/share/doc/drawpoker/changelog.gz" >"$work/changelog"
 parsed=$(dpkg-parsechangelog -l "$work/changelog" -S Version 2>&1) || parsed="unreadable: $parsed"
 [ "$parsed" = "$version" ] && ok "changelog.gz parses, newest entry $version" || fail "changelog.gz: $parsed"
+# Each entry newer than the one below it, also for releases made on the same day.
+stamps=$(dpkg-parsechangelog -l "$work/changelog" --all --format rfc822 2>/dev/null | sed -n 's/^Timestamp: //p')
+if [ -n "$stamps" ] && [ "$stamps" = "$(sort -n -r -u <<<"$stamps")" ]; then
+  ok "changelog.gz: each entry is newer than the one below it"
+else
+  fail "changelog.gz: entries not each newer than the next: $(tr '\n' ' ' <<<"$stamps")"
+fi
 md_version=$(sed -n 's/^## \[\([0-9.]*\)\].*/\1/p' "$source_dir/CHANGELOG.md" | head -n 1)
 [ "$md_version" = "$version" ] && ok "CHANGELOG.md's newest release is $version" ||
   fail "CHANGELOG.md's newest release is '$md_version', the project is $version"
