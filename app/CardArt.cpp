@@ -27,7 +27,6 @@ const TBitmap* TCardArt::Picture(const std::string& name, int width, int height)
   const std::vector<Rgb> pixels = RenderDesignAt(*design, width, height);
   MakeRoom(PictureBytes(width, height));
   kept_.emplace_front();
-  kept_bytes_ += PictureBytes(width, height);
   TEntry& entry = kept_.front();
   entry.Name = name;
   entry.Width = width;
@@ -44,11 +43,14 @@ const TBitmap* TCardArt::Picture(const std::string& name, int width, int height)
   return &entry.Picture;
 }
 
+std::size_t TCardArt::KeptBytes() const {
+  std::size_t bytes = 0;
+  for (const TEntry& entry : kept_) bytes += PictureBytes(entry.Width, entry.Height);
+  return bytes;
+}
+
 void TCardArt::MakeRoom(std::size_t bytes) {
-  while (!kept_.empty() && (kept_.size() >= kKept || kept_bytes_ + bytes > kKeptBytes)) {
-    kept_bytes_ -= PictureBytes(kept_.back().Width, kept_.back().Height);
-    kept_.pop_back();
-  }
+  while (!kept_.empty() && (kept_.size() >= kKept || KeptBytes() + bytes > kKeptBytes)) kept_.pop_back();
 }
 
 void TCardArt::Install() {

@@ -23,7 +23,7 @@ class TCardArt {
   // generator has no design for or a size it will not draw (below 8 or above 4096 pixels).
   const TBitmap* Picture(const std::string& name, int width, int height);
   // The bytes of the pictures kept now.
-  std::size_t KeptBytes() const { return kept_bytes_; }
+  std::size_t KeptBytes() const;
   // Makes one program-wide TCardArt every card's source.
   static void Install();
 
@@ -39,5 +39,4 @@ class TCardArt {
   void MakeRoom(std::size_t bytes);
 
   std::list<TEntry> kept_;  // the last used first
-  std::size_t kept_bytes_ = 0;
 };

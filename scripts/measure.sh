@@ -154,6 +154,22 @@ measure_steady() {
   idle_percent=$(awk -v t=$((after - before)) -v hz="$hz" -v s="$idle_seconds" 'BEGIN {printf "%.2f", 100 * t / hz / s}')
 }
 
+# One timed start of "$@" (a window, then its first frame); appends to the named arrays. A
+# command that starts with env has its settings joined to the probe's, so that every start
+# execs env once (each exec of env took 2 ms of a start).
+timed_start() {
+  local frames_of=$1 maps_of=$2
+  shift 2
+  [ "$1" = env ] && shift
+  launch env LD_PRELOAD="$preload" DRAWPOKER_FIRST_FRAME_FILE="$work/first-frame" "$@"
+  wait_window "$1"
+  for _ in $(seq 200); do [ -s "$work/first-frame" ] && break; sleep 0.01; done
+  [ -s "$work/first-frame" ] || die "$1 presented no frame"
+  eval "$frames_of+=($(($(awk '{print $2}' "$work/first-frame") - start_ns)))"
+  eval "$maps_of+=($((mapped_ns - start_ns)))"
+  stop
+}
+
 # --- the game: starts ------------------------------------------------------
 
 frames=()
@@ -176,22 +192,12 @@ map_median=$(printf '%s\n' "${maps[@]}" | median)
 # --- the first frame at other zoom steps, in the same minutes ----------------
 # The machine's speed drifts from minute to minute, so the steps take turns, round after round.
 
-step_start() {
-  local frames_of=$1
-  shift
-  launch env LD_PRELOAD="$preload" DRAWPOKER_FIRST_FRAME_FILE="$work/first-frame" "$game" --scale "$1"
-  wait_window drawpoker
-  for _ in $(seq 200); do [ -s "$work/first-frame" ] && break; sleep 0.01; done
-  [ -s "$work/first-frame" ] || die "the game presented no frame at $1"
-  [ -n "$frames_of" ] && eval "$frames_of+=($(($(awk '{print $2}' "$work/first-frame") - start_ns)))"
-  stop
-}
 for i in "${!frame_steps[@]}"; do
   eval "step_frames_$i=()"
-  step_start "" "${frame_steps[$i]}"  # each step once to warm its caches
+  timed_start warm warm "$game" --scale "${frame_steps[$i]}"  # each step once to warm its caches
 done
 for _ in $(seq "$step_rounds"); do
-  for i in "${!frame_steps[@]}"; do step_start "step_frames_$i" "${frame_steps[$i]}"; done
+  for i in "${!frame_steps[@]}"; do timed_start "step_frames_$i" warm "$game" --scale "${frame_steps[$i]}"; done
 done
 
 # --- a zoom step: Ctrl+Plus to the first frame at the next step -----------------
@@ -304,21 +310,6 @@ pairs=${MEASURE_PAIRS:-3}
 side_starts=${MEASURE_SIDE_STARTS:-5}
 pair_settle=5
 percent_ns() { awk -v t="$1" -v s="$2" 'BEGIN {printf "%.3f", 100 * t / 1e9 / s}'; }
-# One timed start of "$@" (a window, then its first frame); appends to the named arrays. A
-# command that starts with env has its settings joined to the probe's, so that every start
-# execs env once (each exec of env took 2 ms of a start).
-timed_start() {
-  local frames_of=$1 maps_of=$2
-  shift 2
-  [ "$1" = env ] && shift
-  launch env LD_PRELOAD="$preload" DRAWPOKER_FIRST_FRAME_FILE="$work/first-frame" "$@"
-  wait_window "$1"
-  for _ in $(seq 200); do [ -s "$work/first-frame" ] && break; sleep 0.01; done
-  [ -s "$work/first-frame" ] || die "$1 presented no frame"
-  eval "$frames_of+=($(($(awk '{print $2}' "$work/first-frame") - start_ns)))"
-  eval "$maps_of+=($((mapped_ns - start_ns)))"
-  stop
-}
 side_frames=() side_maps=() floor_frames=() floor_maps=() warm=()
 timed_start warm warm "$game"
 timed_start warm warm "${floor[@]}"

@@ -301,16 +301,19 @@ void TCanvas::TextOut(int x, int y, std::string_view text) {
   TFontEngine& engine = TFontEngine::Instance();
   const TRect cell = Bounds(x, y, engine.TextWidth(Font, text), engine.Metrics(Font).Height());
   if (Brush.Style != bsClear) FillRect(cell);
+  pen_pos_ = {cell.Right, y};
+  BlendText(Font, text, {x + origin_.X, y + origin_.Y}, cell.Offset(origin_.X, origin_.Y));
+}
+
+void TCanvas::BlendText(const TFont& glyphs, std::string_view text, TPoint at, TRect changed) {
   const TRect clip = TargetClip();
   const std::uint32_t color = Resolved(Font.Color());
-  TRect changed = cell.Offset(origin_.X, origin_.Y);
-  engine.Render(Font, text, x + origin_.X, y + origin_.Y, [&](int tx, int ty, std::uint8_t coverage) {
+  TFontEngine::Instance().Render(glyphs, text, at.X, at.Y, [&](int tx, int ty, std::uint8_t coverage) {
     if (!clip.Contains(tx, ty)) return;
     std::uint32_t& pixel = target_->ScanLine(ty)[tx];
     pixel = Blend(pixel, color, coverage);
     changed = changed.Union({tx, ty, tx + 1, ty + 1});
   });
-  pen_pos_ = {cell.Right, y};
   Changed(changed);
 }
 
@@ -490,17 +493,21 @@ TFont TCanvas::FittingScaledFont(std::string_view text, const TRect& cell) {
   int size = scale_.Device(std::abs(height));
   const auto setSize = [&] { scaled.SetHeight(height < 0 ? -size : size); };
   setSize();
+  const TRect box = DeviceRect(cell);
+  const auto inkAt = [&] { return InkBox(engine, scaled, text, {box.Left, box.Top}); };
+  TRect ink = inkAt();
+  // Most text fits the cell itself at the scaled size.
+  if (ink.IsEmpty() || box.Intersect(ink) == ink) return scaled;
   // Where the glyphs may reach: the cell at the device's pixels, widened on each side by as much
   // as the glyphs at 1x pass it there (an italic's overhang, a glyph below the descent).
   const TRect plain = InkBox(engine, Font, text, {0, 0});
-  const TRect box = DeviceRect(cell);
   const auto past = [&](int by) { return scale_.Device(std::max(by, 0)); };
   const TRect room{box.Left - past(-plain.Left), box.Top - past(-plain.Top),
                    box.Right + past(plain.Right - cell.Width()), box.Bottom + past(plain.Bottom - cell.Height())};
   const int smallest = std::max(1, size * 3 / 4);
   for (int attempt = 0; attempt < kFittingAttempts && size > smallest; ++attempt) {
-    const TRect ink = InkBox(engine, scaled, text, {box.Left, box.Top});
-    if (ink.IsEmpty() || room.Intersect(ink) == ink) break;
+    if (attempt > 0) ink = inkAt();
+    if (room.Intersect(ink) == ink) break;
     // Smaller in proportion to how much too wide or tall the text is, by a pixel at least.
     const double fits =
         std::min(static_cast<double>(room.Width()) / ink.Width(), static_cast<double>(room.Height()) / ink.Height());
@@ -516,19 +523,8 @@ void TCanvas::ScaledTextOut(int x, int y, std::string_view text) {
   TFontEngine& engine = TFontEngine::Instance();
   const TRect cell = Bounds(x, y, engine.TextWidth(Font, text), engine.Metrics(Font).Height());
   if (Brush.Style != bsClear) FillRect(cell);
-  const TFont scaled = FittingScaledFont(text, cell);
-  const TRect clip = TargetClip();
-  const std::uint32_t color = Resolved(Font.Color());
-  const TPoint at = DevicePoint(x, y);
-  TRect changed = DeviceRect(cell);
-  engine.Render(scaled, text, at.X, at.Y, [&](int tx, int ty, std::uint8_t coverage) {
-    if (!clip.Contains(tx, ty)) return;
-    std::uint32_t& pixel = target_->ScanLine(ty)[tx];
-    pixel = Blend(pixel, color, coverage);
-    changed = changed.Union({tx, ty, tx + 1, ty + 1});
-  });
   pen_pos_ = {cell.Right, y};
-  Changed(changed);
+  BlendText(FittingScaledFont(text, cell), text, DevicePoint(x, y), DeviceRect(cell));
 }
 
 // A picture of unscaled pixels enlarged into the device rectangle of its place: each device

@@ -119,6 +119,9 @@ class TCanvas {
   void ScaledCopy(const TRect& dest, TCanvas& source, const TRect& sourceRect);
   void ScaledDraw(int x, int y, const TBitmap& bitmap);
   void ScaledTextOut(int x, int y, std::string_view text);
+  // Blends the glyphs of `text` in `glyphs` (the font's colour) with their cell's top left at
+  // target pixel `at`, within the clip, and tells `changed` and what they covered as changed.
+  void BlendText(const TFont& glyphs, std::string_view text, TPoint at, TRect changed);
   // The font at the scaled size, or a pixel or a few smaller where that one's glyphs would run
   // past the text's cell (measured at 1x) further than the 1x glyphs run past it.
   TFont FittingScaledFont(std::string_view text, const TRect& cell);

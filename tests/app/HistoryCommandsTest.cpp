@@ -16,6 +16,7 @@
 #include "app/HistoryCommands.h"
 #include "history/HistoryStore.h"
 #include "history/SqliteDatabase.h"
+#include "runtime/testing/FileBytes.h"
 #include "runtime/testing/TempFolder.h"
 #include "tests/app/WithoutFileOverride.h"
 
@@ -33,17 +34,6 @@ THandRecord Hand(std::int32_t number, TWinner winner, std::int32_t pot, std::int
   hand.User.Strength = strength;
   hand.Computer.HandName = "king high";
   return hand;
-}
-
-std::string FileBytes(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream bytes;
-  bytes << in.rdbuf();
-  return bytes.str();
-}
-
-void WriteFileBytes(const std::string& path, const std::string& bytes) {
-  std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
 }
 
 std::int64_t CountHands(const std::string& path) {

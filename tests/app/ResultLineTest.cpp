@@ -90,16 +90,7 @@ const TDeal kFlushes{"2h 7h 9h Jh Ah", "2c 3c 4c Kd Qc", "3s 7s 9s Js As", "2d 3
 TEST(ShowdownNotes, NameTheCardThatDecided) {
   auto table = OddHand(kFlushes);
   TFormDrawPoker& form = table->Form();
-  table->Click(form.HemBtnDeal);
-  table->WaitForDeal();
-  table->Click(form.HemBtn20);
-  table->Script({Choice::Answer(1)});
-  table->Click(form.HemBtnBet);
-  for (int k = 1; k <= 5; ++k) table->ClickCard(k);
-  table->Click(form.HemBtnDraw);
-  table->Wait(2 * 1200);
-  table->Script({Choice::Opening(1), Choice::BelowChip(2)});
-  table->Click(form.HemBtnPass);
+  BetTwentyStandPatAndPass(*table);
   table->VerifyScript();
   EXPECT_EQ(form.Notes().ComputerHand().Caption(), "Computer: ace-high flush, three fifth");
   EXPECT_EQ(form.Notes().UserHand().Caption(), "You: ace-high flush, two fifth");

@@ -43,22 +43,23 @@ const TScriptedHand& OddHandLostAtTheShowdown() {
   return hand;
 }
 
+void BetTwentyStandPatAndPass(TTableDriver& table) {
+  TFormDrawPoker& form = table.Form();
+  table.Click(form.HemBtnDeal);
+  table.WaitForDeal();
+  table.Click(form.HemBtn20);
+  table.Script({Choice::Answer(1)});
+  table.Click(form.HemBtnBet);
+  for (int k = 1; k <= 5; ++k) table.ClickCard(k);
+  table.Click(form.HemBtnDraw);
+  table.Wait(2 * 1200);
+  table.Script({Choice::Opening(1), Choice::BelowChip(2)});
+  table.Click(form.HemBtnPass);
+}
+
 // An odd hand of two equal straights: both hold all five (draws of none) and pass to a split.
 const TScriptedHand& SplitPot() {
-  static const TScriptedHand hand{"SplitPot", [] { return OddHand(kSplit); },
-                                  [](TTableDriver& table) {
-                                    TFormDrawPoker& form = table.Form();
-                                    table.Click(form.HemBtnDeal);
-                                    table.WaitForDeal();
-                                    table.Click(form.HemBtn20);
-                                    table.Script({Choice::Answer(1)});
-                                    table.Click(form.HemBtnBet);
-                                    for (int k = 1; k <= 5; ++k) table.ClickCard(k);
-                                    table.Click(form.HemBtnDraw);
-                                    table.Wait(2 * 1200);
-                                    table.Script({Choice::Opening(1), Choice::BelowChip(2)});
-                                    table.Click(form.HemBtnPass);
-                                  }};
+  static const TScriptedHand hand{"SplitPot", [] { return OddHand(kSplit); }, BetTwentyStandPatAndPass};
   return hand;
 }
 

@@ -15,6 +15,10 @@ struct TScriptedHand {
   std::function<void(TTableDriver&)> Play;
 };
 
+// An odd hand dealt and played by the user betting 20, which the computer calls, both holding
+// all five cards and both passing after the draw (the computer's choices scripted).
+void BetTwentyStandPatAndPass(TTableDriver& table);
+
 const TScriptedHand& EvenHandWonAtTheShowdown();
 const TScriptedHand& OddHandLostAtTheShowdown();
 const TScriptedHand& SplitPot();

@@ -15,6 +15,9 @@ start_xvfb() {
   export DISPLAY=":$(head -n 1 "$dir/display")"
 }
 
+# e2e_shown_buttons: the buttons the caller's look() shows, between commas (",Call,Fold,Raise,").
+e2e_shown_buttons() { echo ",$(sed -n 's/.*buttons=\([^ ]*\).*/\1/p' <<<"$(look)"),"; }
+
 # e2e_play_to_deal PRESS [PAUSE]: plays the hand the caller's look() shows on until Deal shows:
 # calls bets, passes when it may, draws holding nothing, each key sent by the caller's function
 # PRESS; looks again every PAUSE seconds (0.1 unless given), 400 times at most. Returns 1 when
@@ -22,7 +25,7 @@ start_xvfb() {
 e2e_play_to_deal() {
   local press=$1 pause=${2:-0.1} seen
   for _ in $(seq 400); do
-    seen=",$(sed -n 's/.*buttons=\([^ ]*\).*/\1/p' <<<"$(look)"),"
+    seen=$(e2e_shown_buttons)
     case "$seen" in
       *,Deal,*) return 0 ;;
       *,Draw,*) "$press" Return ;;

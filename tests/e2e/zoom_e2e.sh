@@ -228,7 +228,7 @@ quarters=6 left=0 top=30
 wait_for 'buttons=(Pass,Bet|Call,Fold,Raise) '
 answered=0
 for _ in $(seq 200); do
-  seen=",$(sed -n 's/.*buttons=\([^ ]*\).*/\1/p' <<<"$(look)"),"
+  seen=$(e2e_shown_buttons)
   case "$seen" in
     *,Deal,*) [ "$answered" -gt 0 ] && break ;;
     *,Draw,*) click 457 198; answered=$((answered + 1)); sleep 0.5 ;;
@@ -252,7 +252,7 @@ wait_for 'buttons=(Pass,Bet|Call,Fold,Raise) '
 click 137 407
 wait_for 'chips=[YR]R'
 for _ in $(seq 100); do
-  seen=",$(sed -n 's/.*buttons=\([^ ]*\).*/\1/p' <<<"$(look)"),"
+  seen=$(e2e_shown_buttons)
   case "$seen" in
     *,Draw,*) break ;;
     *,Call,*) click 157 466; sleep 0.5 ;;

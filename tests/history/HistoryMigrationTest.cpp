@@ -170,19 +170,6 @@ TEST(HistoryMigrationTest, KeepingBringsVersion1UpToDateAndGoesOn) {
   EXPECT_EQ(StoredHands(again).size(), 6u);
 }
 
-TEST(HistoryMigrationTest, ReadingVersion1LeavesTheFileAsItIs) {
-  TTempFolder folder;
-  const std::string path = folder.File("h.sqlite3");
-  MakeVersion1(path);
-  const std::string before = FileBytes(path);
-  {
-    THistoryStore store(path, THistoryStore::TAccess::Read);
-    EXPECT_EQ(store.OpenedVersion(), 1);
-    ExpectVersion1Hands(store);
-  }
-  EXPECT_EQ(FileBytes(path), before);
-}
-
 TEST(HistoryMigrationTest, Version1RowsThatDoNotFitLeaveTheFileAsItWas) {
   TTempFolder folder;
   const std::string path = folder.File("h.sqlite3");
@@ -244,19 +231,35 @@ TEST(HistoryMigrationTest, KeepingGivesVersion2RunsTheClassicOpponentAndGoesOn) 
   EXPECT_EQ(StoredHands(again).size(), 3u);
 }
 
-TEST(HistoryMigrationTest, ReadingVersion2LeavesTheFileAsItIs) {
-  TTempFolder folder;
-  const std::string path = folder.File("h.sqlite3");
-  MakeVersion2(path);
-  const std::string before = FileBytes(path);
-  {
-    THistoryStore store(path, THistoryStore::TAccess::Read);
-    EXPECT_EQ(store.OpenedVersion(), 2);
-    const std::vector<TStoredHand> hands = StoredHands(store);
-    ASSERT_EQ(hands.size(), 2u);
-    for (const TStoredHand& hand : hands) EXPECT_EQ(hand.Opponent, THistoryOpponent::Classic);
+// Reading an older file finds its hands as that version kept them and changes not a byte.
+TEST(HistoryMigrationTest, ReadingAnOlderVersionLeavesTheFileAsItIs) {
+  struct TCase {
+    int Version;
+    void (*Make)(const std::string& path, const std::string& extra);
+    void (*ExpectHands)(THistoryStore& store);
+  };
+  const TCase cases[] = {
+      {1, MakeVersion1, ExpectVersion1Hands},
+      {2, MakeVersion2,
+       [](THistoryStore& store) {
+         const std::vector<TStoredHand> hands = StoredHands(store);
+         ASSERT_EQ(hands.size(), 2u);
+         for (const TStoredHand& hand : hands) EXPECT_EQ(hand.Opponent, THistoryOpponent::Classic);
+       }},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE("version " + std::to_string(c.Version));
+    TTempFolder folder;
+    const std::string path = folder.File("h.sqlite3");
+    c.Make(path, "");
+    const std::string before = FileBytes(path);
+    {
+      THistoryStore store(path, THistoryStore::TAccess::Read);
+      EXPECT_EQ(store.OpenedVersion(), c.Version);
+      c.ExpectHands(store);
+    }
+    EXPECT_EQ(FileBytes(path), before);
   }
-  EXPECT_EQ(FileBytes(path), before);
 }
 
 // An opponent that is no word of ours is a damaged file, told as one, on reading it.

@@ -9,8 +9,6 @@
 
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <stdexcept>
 
 #include "history/SqliteDatabase.h"
@@ -48,17 +46,6 @@ TKeepToPermissions::~TKeepToPermissions() {
     data[0].effective = saved_[0];
     SetCapabilities(data);
   }
-}
-
-std::string FileBytes(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream bytes;
-  bytes << in.rdbuf();
-  return bytes.str();
-}
-
-void WriteFileBytes(const std::string& path, const std::string& bytes) {
-  std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
 }
 
 void ExecuteSql(const std::string& path, const std::string& sql) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "history/HandRecord.h"
+#include "runtime/testing/FileBytes.h"
 #include "runtime/testing/TempFolder.h"
 
 // Root may write anything whatever the permissions say; while one of these lives the calling
@@ -22,9 +23,6 @@ class TKeepToPermissions {
   bool dropped_ = false;
   std::uint32_t saved_[2] = {0, 0};
 };
-
-std::string FileBytes(const std::string& path);
-void WriteFileBytes(const std::string& path, const std::string& bytes);
 
 // Runs SQL on the file with a connection of its own.
 void ExecuteSql(const std::string& path, const std::string& sql);

@@ -6,12 +6,12 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
 #include "platform/graphics/BmpCodec.h"
 #include "platform/streaming/LayoutText.h"
+#include "runtime/testing/FileBytes.h"
 
 namespace {
 
@@ -24,11 +24,6 @@ struct TRun {
 };
 
 std::string Quoted(const std::string& s) { return "'" + s + "'"; }
-
-std::string Slurp(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 class ToolsTest : public ::testing::Test {
  protected:
@@ -43,7 +38,8 @@ class ToolsTest : public ::testing::Test {
     for (const std::string& a : args) command += " " + Quoted(a);
     command += " >" + Quoted(dir_ / "out") + " 2>" + Quoted(dir_ / "err");
     const int status = std::system(command.c_str());
-    return {WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status), Slurp(dir_ / "out"), Slurp(dir_ / "err")};
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status), FileBytes(dir_ / "out"),
+            FileBytes(dir_ / "err")};
   }
 
   fs::path Write(const std::string& name, const std::string& bytes) {
@@ -63,7 +59,7 @@ class ToolsTest : public ::testing::Test {
 
   // The table's layout with the first `from` after `after` replaced by `to`.
   static std::string TableWith(const std::string& after, const std::string& from, const std::string& to) {
-    std::string text = Slurp(TABLE_LAYOUT);
+    std::string text = FileBytes(TABLE_LAYOUT);
     const std::size_t at = text.find(from, text.find(after));
     if (at == std::string::npos) throw std::runtime_error("no " + from + " after " + after);
     return text.replace(at, from.size(), to);
